@@ -7,7 +7,7 @@
 #   % bake: gain DB          louder or softer than the common level
 #   % bake: effects CHAIN    sox effects applied to the raw instruments, such as "lowpass 3000 reverb 30"
 set -euo pipefail
-export LC_ALL=C
+export LC_ALL=C SOX_OPTS=-V1 # errors only, so that the first line logged is the cause
 
 [[ $# == 2 ]] || { echo "usage: ${0##*/} SOURCE.abc OUT.ogg" >&2; exit 2; }
 score=$1 out=$2
