@@ -1,0 +1,1 @@
+// CMake builds the precompiled header with this file.

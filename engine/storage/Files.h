@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Files that the game writes. A relative path lies in the run's data folder. Failures throw std::system_error.
+namespace Files {
+
+std::filesystem::path Resolve(const std::filesystem::path& path);
+bool Exists(const std::filesystem::path& path);
+// None when the file does not exist.
+std::optional<std::string> Read(const std::filesystem::path& path);
+// Writes beside the file, syncs and renames, so a crash leaves the old content or the new. Makes missing folders.
+void Replace(const std::filesystem::path& path, std::string_view bytes);
+void Remove(const std::filesystem::path& path);
+// Keeps a damaged file under the name plus ".damaged".
+void SetAside(const std::filesystem::path& path);
+
+enum class Step { Create, Write, Sync, Rename };
+// Called ahead of each step of a Replace in this run; a test throws from it to fail that step.
+void BeforeEachStep(std::function<void(const std::filesystem::path&, Step)> hook);
+
+}  // namespace Files

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small values by key that survive a restart. Changes reach the disk at the end of their frame. A key that is missing
+// or holds another kind gives the fallback. A damaged file is set aside.
+namespace Prefs {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetText(std::string_view key, const std::string& fallback = "");
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetText(std::string_view key, const std::string& value);
+void Delete(std::string_view key);
+void DeleteAll();
+// Writes any changes now.
+void Flush();
+
+}  // namespace Prefs

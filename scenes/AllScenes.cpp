@@ -1,0 +1,11 @@
+#include "scenes/AllScenes.h"
+
+#include "engine/scene/Scenes.h"
+
+void StartGame() {
+  Scenes::Register("SplashScreen", BuildSplashScene);
+  Scenes::Register("Intro", BuildIntroScene);
+  Scenes::Register("MainMenu", BuildMainMenuScene);
+  Scenes::Register("GameScene", BuildGameScene);
+  Scenes::Load("SplashScreen");
+}

@@ -1,0 +1,3 @@
+#include "scenes/AllScenes.h"
+
+void BuildIntroScene(Node /*root*/) {}

@@ -1,0 +1,3 @@
+#include "scenes/AllScenes.h"
+
+void BuildMainMenuScene(Node /*root*/) {}

@@ -1,0 +1,3 @@
+#include "scenes/AllScenes.h"
+
+void BuildGameScene(Node /*root*/) {}
