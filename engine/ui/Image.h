@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+// A sprite that fills its object's rectangle. Without a sprite it draws nothing; for flat colour use Sprite::White().
+class Image : public Drawable {
+ public:
+  enum class Mode {
+    Stretch,     // nine-sliced when the sprite has borders
+    KeepAspect,  // as large as fits, centred
+    Tiled,
+  };
+  // From the left, from the bottom, or clockwise from the top.
+  enum class Fill { Horizontal, Vertical, Radial };
+
+  explicit Image(Sprite picture = {}, Mode drawMode = Mode::Stretch) : mode(drawMode) { sprite = picture; }
+
+  Mode mode;
+  Fill fill = Fill::Horizontal;
+  // How much is shown, 0 to 1. A picture is cut there; a nine-sliced or tiled one is drawn shorter.
+  float fillAmount = 1;
+  // How large borders and tiles are drawn.
+  float pixelSize = 1;
+  Vec2 tileOffset{0};
+  bool catchesTouches = false;
+
+  void Draw(Painter& painter) const override;
+};
