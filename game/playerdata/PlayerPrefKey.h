@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The names of the preference keys. A flag counts as set when its value is above 0.
+namespace PlayerPrefKey {
+
+inline constexpr char DAILY_QUEST_COUNT[] = "DailyQuestCount";
+inline constexpr char IS_IT_FIRST_PLAY[] = "isItFirstPlay";
+inline constexpr char TURKEY_START_DOOR_IS_OPENED[] = "turkeyStartDoorIsOpened";
+inline constexpr char COLOR_BLIND[] = "cvdFilter";
+inline constexpr char LAST_ENTERED_LEVEL[] = "LastEnteredLevel";
+inline constexpr char LAST_ENTERED_EVENT_LEVEL[] = "LastEnteredEventLevel";
+inline constexpr char POWERUP_MOUTH_UNLOCK_ANIMATION[] = "PowerUpMouthUnlockAnimation";
+inline constexpr char POWERUP_PAN_UNLOCK_ANIMATION[] = "PowerUpPanUnlockAnimation";
+inline constexpr char POWERUP_HAT_UNLOCK_ANIMATION[] = "PowerUpHatUnlockAnimation";
+inline constexpr char SETTINGS_MUSIC[] = "SETTINGS_MUSIC";
+inline constexpr char SETTINGS_SOUNDFX[] = "SETTINGS_SOUNDFX";
+inline constexpr char SETTINGS_VIBRATION[] = "SETTINGS_VIBRATION";
+inline constexpr char SETTINGS_PERSONALADS[] = "personalized_ads";
+inline constexpr char SETTINGS_ENERGYSAVE[] = "SETTINGS_ENERGYSAVE";
+inline constexpr char SELECTED_LOCALE[] = "SELECTED_LOCALE";
+inline constexpr char TUTORIAL_START[] = "TUTORIAL_START";
+inline constexpr char TUTORIAL_STEP[] = "TUTORIAL_STEP_";  // followed by the step's number
+inline constexpr char TUTORIAL_FINISH[] = "TUTORIAL_FINISH";
+inline constexpr char TUTORIAL_SKIPPED[] = "TUTORIAL_SKIPPED";  // followed by the step's number
+inline constexpr char GAME_OPEN_COUNT[] = "GAME_OPEN_COUNT";
+inline constexpr char QUIT_WHILE_PLAYING[] = "QUIT_WHILE_PLAYING";
+inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
+
+// The keys that are wiped together with the save file. The ad consent and the bought offer outlive it.
+inline std::vector<std::string> AllKey() {
+  return {DAILY_QUEST_COUNT,
+          IS_IT_FIRST_PLAY,
+          TURKEY_START_DOOR_IS_OPENED,
+          COLOR_BLIND,
+          LAST_ENTERED_LEVEL,
+          TUTORIAL_START,
+          TUTORIAL_STEP,
+          TUTORIAL_FINISH,
+          TUTORIAL_SKIPPED,
+          GAME_OPEN_COUNT,
+          SETTINGS_MUSIC,
+          SETTINGS_SOUNDFX,
+          SETTINGS_VIBRATION,
+          SETTINGS_ENERGYSAVE,
+          SELECTED_LOCALE,
+          POWERUP_MOUTH_UNLOCK_ANIMATION,
+          POWERUP_PAN_UNLOCK_ANIMATION,
+          POWERUP_HAT_UNLOCK_ANIMATION,
+          QUIT_WHILE_PLAYING,
+          LAST_ENTERED_EVENT_LEVEL};
+}
+
+}  // namespace PlayerPrefKey

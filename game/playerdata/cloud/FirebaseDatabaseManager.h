@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "game/data/BoardTypes.h"
+#include "game/playerdata/record/UserSave.h"
+
+// Keeps the cloud's copy of the player's record. At start it brings the cloud services up and, for a signed-in player,
+// takes the stored record or uploads the local one; after that each change is written field by field.
+//
+// A run that never got the stored record writes nothing and marks the local record unsent, so that the next load
+// keeps it.
+class FirebaseDatabaseManager : public Component {
+ public:
+  static inline Ref<FirebaseDatabaseManager> Instance;
+
+  void OnCreate() override { KeepFirstInstance(Instance); }
+  void OnStart() override;
+
+  bool IsLoggedIn() const;
+
+  // The writers of the player's record. They do nothing for a player who is not signed in, and are not awaited.
+  void UpdateDataCoin(int value);
+  void UpdateDataVersion(int value);
+  void UpdateDataUserLevelScores(const std::vector<int>& newList);
+  void UpdateDataUserPowerUps(const std::vector<int>& amount);
+  void UpdateDataUserPowerUpAmount(PowerUpType powerUpType, int amount);
+  void UpdateDataUserSupports(const std::vector<int>& amount);
+  void UpdateDataUserSupportAmount(SupportType supportType, int amount);
+  void UpdateDataUserTipBox(const std::vector<int>& amount);
+  void UpdateEventScore(const std::string& eventName, const std::vector<int>& scoreList);
+  void UpdateDataFacebookID(bool isLoggedIn, const std::string& fbID);
+  // These send their field as it stands in the local record, so put it there first.
+  void UpdateUserHeart();
+  void UpdateUserIAP();
+  void UpdateUserAdLevel();
+  void UpdateUserLuckySpin();
+  void UpdateUserHeartFillTime();
+  void UpdateInfiniteHeart();
+  void UpdateQuest();
+  void UpdateAchievement();
+  void UpdateFreeTipBox();
+
+  // The friends board. Its writers wait for LoadFacebookData.
+  void LoadFacebookData(const std::string& userID);
+  void UpdateDataUserFacebookLevelScore(const std::vector<int>& newList);
+  void UpdateDataUserFacebookLevelScore(int currentLevel, int score);
+  void UpdateEventScoreFacebook(const std::string& eventName, const std::vector<int>& scoreList);
+  // Answers none when the read fails: the record is then not known to be absent.
+  void IsFacebookUserExistsInDatabase(const std::string& userID, Callback<std::optional<bool>> onAnswer);
+  // Adds the friend's scores to the social manager's list, or drops a friend who has none.
+  void FindFacebookFriendInDatabase(const std::string& userID, const std::string& username, Sprite friendPicture);
+
+  // The records as last read from the cloud.
+  std::optional<::UserFirebaseDatabase> UserFirebaseDatabase;
+  std::optional<::UserFacebookFirebaseDatabase> UserFacebookFirebaseDatabase;
+  // The cloud services' start-up check has ended, well or not.
+  bool IsCompletedInitialize = false;
+  // The record to play with is in place, wherever it came from.
+  bool IsCompletedLoad = false;
+};

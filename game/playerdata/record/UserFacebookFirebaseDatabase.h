@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/playerdata/record/RecordEntries.h"
+
+// The player's best scores as friends see them, under "FB_Users/<social id>".
+struct UserFacebookFirebaseDatabase {
+  // Every field unset, for a reader to fill.
+  UserFacebookFirebaseDatabase() = default;
+  // A new player's record. It has no version of its own.
+  explicit UserFacebookFirebaseDatabase(int dataVersion);
+  // What a record read from the cloud becomes on the phone.
+  static UserFacebookFirebaseDatabase MergeCopy(UserFacebookFirebaseDatabase reference);
+
+  void FillLists();
+  // Takes the higher best scores from `other`.
+  void KeepGainsOf(const UserFacebookFirebaseDatabase& other);
+
+  bool operator==(const UserFacebookFirebaseDatabase&) const = default;
+
+  std::vector<int> userLevelScore;
+  std::vector<EventScoreList> eventScores;
+};

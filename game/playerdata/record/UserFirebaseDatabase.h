@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/util/CapsuleList.h"
+#include "game/playerdata/record/RecordEntries.h"
+
+// The part of the player's record that is mirrored in the cloud under "Users/<id>". Its field names are the keys there.
+struct UserFirebaseDatabase {
+  static constexpr int kMostHearts = 5;
+
+  // Every field unset, for a reader to fill.
+  UserFirebaseDatabase() = default;
+  // A new player's record.
+  explicit UserFirebaseDatabase(int dataVersion);
+  // What a record read from the cloud becomes on the phone.
+  static UserFirebaseDatabase MergeCopy(UserFirebaseDatabase reference);
+
+  // Gives each list the entries that its readers count on; item counts come from the remote defaults.
+  void FillLists();
+  // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes and ad removal.
+  void KeepGainsOf(const UserFirebaseDatabase& other);
+
+  bool operator==(const UserFirebaseDatabase&) const = default;
+
+  int version = 0;
+  int coin = 0;           // changed only through Wallet
+  int levelRemoveAd = 0;  // 0 none, 1 lite, 2 all
+  int heart = 0;
+  std::string spin;  // the lucky spin's MyTimer text
+  std::string fbid;  // the social network's id of the player
+  std::vector<int> ownedTipBox;
+  std::vector<int> powerUpAmounts;  // by PowerUpType
+  std::vector<int> supportAmounts;  // by SupportType
+  std::vector<int> userLevelScore;  // by level number, so entry 0 stands for no level
+  std::vector<EventScoreList> eventScores;
+  std::vector<std::string> iap;                // the owned one-time products
+  std::vector<CapsuleList<int>> achievements;  // each [questID, state, currentValue]
+  std::vector<int> quest;                      // [questID, currentValue]
+  std::vector<FreeTipBoxInfo> freeTipBox;
+  std::string nextHeartTimeInfo;
+  std::string infiniteHeartTimeInfo;
+};

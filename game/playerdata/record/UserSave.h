@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/playerdata/record/UserFacebookFirebaseDatabase.h"
+#include "game/playerdata/record/UserFirebaseDatabase.h"
+
+// The player's whole record: the root of the save file.
+struct UserSave {
+  // Every field unset, for a reader to fill.
+  UserSave() = default;
+  // A new player's record.
+  explicit UserSave(int dataVersion);
+
+  // The first level not won yet; 1 for a new player.
+  int ReachedLevel() const { return static_cast<int>(UserFirebaseDatabase.userLevelScore.size()); }
+  // Whether the record belongs to a cloud user.
+  bool HasUserID() const { return !UserID.empty() && UserID != "temp"; }
+
+  bool operator==(const UserSave&) const = default;
+
+  std::string UserID;
+  int Version = 0;
+  ::UserFirebaseDatabase UserFirebaseDatabase;
+  ::UserFacebookFirebaseDatabase UserFacebookFirebaseDatabase;
+  std::vector<int> waitingToShowTrophiesIndexList;
+  std::vector<BlockConsumeInfo> blockConsumeInfos;
+  bool gotShareReward = false;
+  int valentinesEventBeatLevels = 0;
+};

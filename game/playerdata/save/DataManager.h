@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "game/playerdata/record/UserSave.h"
+
+// Owns the player's record. It reads the save file when it is created, which must be after RemoteManager. Nothing is
+// saved at pause or quit: whoever changes the record calls Save at once.
+class DataManager : public Component {
+ public:
+  enum class StateData { Error, Exist, Empty };
+
+  static constexpr char Directory[] = "gData";
+  static constexpr char File[] = "ht3ds.hl";
+
+  static inline Ref<DataManager> Instance;
+  // The record, and its cloud-shaped part.
+  static UserSave& User() { return Instance->UserData.value(); }
+  static UserFirebaseDatabase& Record() { return User().UserFirebaseDatabase; }
+
+  static std::filesystem::path Path();
+  static std::filesystem::path FullPath();
+
+  void OnCreate() override;
+
+  // Replaces the file. On failure the old file stays, and so does the change in memory.
+  bool Save();
+  // Deletes the file and the preferences that go with it. The record in memory stays.
+  void DeleteDataBase();
+  void ResetQuest();
+
+  // The data version of this build.
+  int Version = 50;
+  // An outdated save was discarded, so its cloud record has to go too.
+  bool firebaseNeedRemove = false;
+  // Always there once IsCompleted is set.
+  std::optional<UserSave> UserData;
+  bool IsCompleted = false;
+
+ private:
+  void Setup();
+  bool TryOnce();
+  static StateData CheckData();
+  bool Load();
+  bool UpdateDatabase();
+  bool Create();
+  static void DeleteMyPlayerPrefs();
+
+  int maxTryAmount_ = 3;
+  int tryCounter_ = 0;
+};
