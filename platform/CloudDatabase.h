@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "platform/Outcome.h"
+
+// Whether an id can stand in a database path as exactly one name.
+bool IsPathSegment(std::string_view id);
+
+struct CloudCheck {
+  Outcome outcome = Outcome::Completed;
+  bool available = false;
+};
+
+struct CloudRead {
+  Outcome outcome = Outcome::Completed;
+  // None when nothing is stored.
+  std::optional<std::string> json;
+};
+
+// The realtime cloud database: one JSON tree, addressed by paths such as "Users/42/powerUpAmounts/1". A list is a node
+// whose children are named by their index. "Users/<id>" is open to that signed-in user alone; "FB_Users/<id>" is read
+// by all and written by the owner of that social id. Writes are neither confirmed nor, when refused, reported.
+class CloudDatabase {
+ public:
+  virtual ~CloudDatabase() = default;
+
+  // The start-up check of all cloud services.
+  virtual void CheckDependencies(Callback<CloudCheck> onChecked) = 0;
+  // From now on, offline reads come from the phone's cache and offline writes wait there for the next connection.
+  virtual void EnablePersistence() = 0;
+  // Keeps the phone's cache of a node current for the rest of the run; what a value listener does.
+  virtual void KeepSynced(const std::string& path) = 0;
+
+  virtual void Read(const std::string& path, Callback<CloudRead> onRead) = 0;
+  virtual void SetJson(const std::string& path, const std::string& json) = 0;
+  virtual void Remove(const std::string& path, Callback<Outcome> onRemoved) = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/AdType.h"
+
+enum class ProgressionStatus { Undefined, Start, Complete, Fail };
+enum class ResourceFlow { Source, Sink };
+enum class AdAction { Undefined, Request, Loaded, Show, FailedShow, Clicked, RewardReceived };
+
+struct BusinessEvent {
+  std::string currency;
+  int cents = 0;
+  std::string itemType, itemId, cartType, receipt, signature;
+};
+
+// The analytics service that measures design, progress, the economy, ads and sales. It never answers.
+class ProductAnalytics {
+ public:
+  virtual ~ProductAnalytics() = default;
+
+  virtual void Initialize() = 0;
+  // Has the service take each impression's revenue straight from the ad mediation service.
+  virtual void SubscribeToAdImpressions() = 0;
+
+  // The parts of `path` are joined by ':'.
+  virtual void Design(const std::string& path, std::optional<double> value) = 0;
+  // One to three parts.
+  virtual void Progression(ProgressionStatus status, const std::vector<std::string>& parts,
+                           std::optional<int> score) = 0;
+  virtual void Resource(ResourceFlow flow, const std::string& currency, int amount, const std::string& itemType,
+                        const std::string& itemId) = 0;
+  virtual void Ad(AdAction action, AdType type, const std::string& network, const std::string& placement) = 0;
+  virtual void Business(const BusinessEvent& event) = 0;
+};
