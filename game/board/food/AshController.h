@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Animator;
+class Drawable;
+
+// What is left of a burnt food.
+class AshController : public Component {
+ public:
+  Ref<Animator> animator;
+  Ref<Drawable> spriteRenderer;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/board/tile/Tile.h"
+
+class Animator;
+class Drawable;
+
+// The hologram that a cell shows in place of its food.
+class HologramController : public Component {
+ public:
+  Tile myTile;
+  Ref<Animator> animator;
+  Ref<Drawable> meshRenderer;
+};
