@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/scene/Component.h"
+
+// The calendar of the seasonal event. The event has an end, which remote configuration may move, and no start.
+class GameEventManager : public Component {
+ public:
+  static constexpr char kValentinesEvent[] = "ValentinesDay2022";
+  static constexpr int kValentinesLevelCount = 10;
+
+  static inline Ref<GameEventManager> Instance;
+
+  // The player's best scores in the event, by level number; empty for one who has not met it.
+  static std::vector<int> Scores(std::string_view eventName = kValentinesEvent);
+  static bool IsEveryLevelBeaten() { return std::ssize(Scores()) > kValentinesLevelCount; }
+
+  void OnCreate() override;
+
+  DateTime valentinesEventEndDate = std::chrono::local_days(std::chrono::year(2022) / 2 / 21);
+
+ private:
+  Routine TakeRemoteEndDate();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/meta/map/LevelButton.h"
+
+// The button of a main level.
+class LevelController : public LevelButton {
+ public:
+  LevelButtonType Type() const override { return LevelButtonType::Main; }
+  void MarkAsReached() override;
+  void MarkAsLastEntered();
+
+ private:
+  void ShowLock() override;
+  void Choose() override;
+  std::vector<int> BestScores() const override;
+};
