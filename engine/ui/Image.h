@@ -21,7 +21,7 @@ class Image : public Drawable {
   float fillAmount = 1;
   // How large borders and tiles are drawn.
   float pixelSize = 1;
-  Vec2 tileOffset{0};
+  Vec2 tileOffset{0};  // in tiles
   bool catchesTouches = false;
 
   void Draw(Painter& painter) const override;

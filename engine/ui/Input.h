@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 
 // What the player did, as the backend or a test reports it. Positions are screen pixels.
@@ -21,6 +22,10 @@ namespace Input {
 void Feed(InputEvent event);
 // Whether the key went down in this frame.
 bool WasKeyPressed(const std::string& key);
+bool IsFingerDown(int finger);
+// The end of every press, with its finger, after the handlers have heard it. It comes even when the pressed object is
+// gone.
+Signal<int>& FingerLifted();
 // The first step of a frame: hands the queued events to whatever lies under them.
 void Dispatch();
 

@@ -22,13 +22,14 @@ class PointerHandler {
   // A finger that is already down moves onto the object.
   virtual void HandlePointerEnter(const PointerEvent&) {}
   // The finger that went down here is lifted, anywhere, or another object takes its drag. It also comes to a handler
-  // that was disabled or doomed in between.
+  // that was disabled in between; for one that may be destroyed, see Input::FingerLifted.
   virtual void HandlePointerUp(const PointerEvent&) {}
   virtual void HandlePointerExit(const PointerEvent&) {}
   // Down and up on this object, with no drag between.
   virtual void HandleClick(const PointerEvent&) {}
 
-  // A drag climbs on to the first handler that takes it. Its end comes after HandlePointerUp.
+  // A drag climbs on to the first handler that takes it. It is reported once a frame, moving or not, and its end comes
+  // after HandlePointerUp.
   virtual bool TakesDrag(const PointerEvent&) const { return false; }
   virtual void HandleBeginDrag(const PointerEvent&) {}
   virtual void HandleDrag(const PointerEvent&) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/SceneObject.h"
 
 class Label;
@@ -11,6 +13,7 @@ class SizeFitter : public Component {
   explicit SizeFitter(bool width = true, bool height = true) : fitsWidth(width), fitsHeight(height) {}
 
   bool fitsWidth, fitsHeight;
+  float maxWidth = std::numeric_limits<float>::max();
 
   // Answers whether the size changed.
   bool Fit();

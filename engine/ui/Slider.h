@@ -16,7 +16,7 @@ class Slider : public Control {
   // Clamps, and reports only a real change.
   void SetValue(float value);
 
-  void OnCreate() override { Show(); }
+  void OnCreate() override;
   void HandlePointerDown(const PointerEvent& event) override { HandleDrag(event); }
   bool TakesDrag(const PointerEvent&) const override { return Responds(); }
   void HandleDrag(const PointerEvent& event) override;
