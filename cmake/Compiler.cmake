@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Without contraction a seed plays the same game on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+# The stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19)
 
 option(SANITIZE "Build under AddressSanitizer and UBSan" OFF)

@@ -61,7 +61,6 @@ class Animator : public Component {
 
   bool Allows(const Transition& transition) const;
   void TakeTransition();
-  void ShowPose();
 
   std::vector<AnimationClip> clips_;
   std::vector<Transition> transitions_;

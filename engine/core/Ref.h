@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 // The base of everything that a Ref can point at.
@@ -23,6 +24,7 @@ class Tracked {
   std::shared_ptr<void> life_ = std::make_shared<char>();
 };
 
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowDeadRef(const std::type_info& pointerType);
 
 // A weak handle. It tests false once its target is gone and throws when followed, so nothing dangles.

@@ -10,12 +10,13 @@
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
-  // Not baked: every backend draws this page as plain white.
+  // Not baked: a white disc of radius 1 around uv (0, 0), so flat shapes get smooth edges.
   static constexpr int kWhitePage = -2;
 
   Atlas();
 
   const SpriteInfo& Find(std::string_view name) const;
+  int PageCount() const { return static_cast<int>(pages_.size()); }
   // The content path of a page's picture.
   const std::string& PagePath(int page) const { return pages_.at(page); }
 

@@ -4,7 +4,7 @@
 
 // Everything under a canvas is drawn in tree order at the canvas's place in the sorting. A disabled canvas hides it
 // and lets touches through, while its components and routines go on. A canvas inside another sorts by itself.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   explicit Canvas(int order = 0) : sortingOrder(order) {}
 
@@ -13,7 +13,7 @@ class Canvas : public Component {
 };
 
 // Fades everything under it, and can turn its touches off.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool interactable = true;
@@ -21,7 +21,7 @@ class CanvasGroup : public Component {
 };
 
 // Cuts what is drawn and touched under it to its object's rectangle.
-class RectClip : public Component {};
+class RectClip final : public Component {};
 
 // A new object with a canvas that covers the design and measures in design pixels. `parent` measures in world units.
 Node AddCanvas(const Node& parent, std::string name, int sortingOrder);

@@ -24,7 +24,7 @@ class SpriteRenderer : public Drawable {
 };
 
 // Draws nothing itself: the opaque part of its sprite is the mask that a drawable's `maskInteraction` speaks of.
-class SpriteMask : public SpriteRenderer {
+class SpriteMask final : public SpriteRenderer {
  public:
   using SpriteRenderer::SpriteRenderer;
 };

@@ -63,4 +63,5 @@ class Component : public Tracked {
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true, created_ = false, awake_ = false, live_ = false, started_ = false;
+  bool hasStartedRoutines_ = false;
 };

@@ -46,7 +46,8 @@ class SceneObject final : public Tracked {
   void SetActive(bool active);
   // The object lives to the end of the frame. Asking twice is harmless.
   void Destroy();
-  bool IsDoomed() const { return doomed_; }
+  // Whether this object or one above it goes at the end of this frame.
+  bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
   // Takes the object out of its scene, so that it survives scene changes.
   void MakePersistent();
 

@@ -1,0 +1,86 @@
+#include "engine/storage/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StepHook {
+  std::function<void(const fs::path&, Files::Step)> call = [](const fs::path&, Files::Step) {};
+};
+
+class OpenFile {
+ public:
+  OpenFile(fs::path path, int flags)
+      : path_(std::move(path)), descriptor_(open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+    Check(descriptor_);
+  }
+  ~OpenFile() { close(descriptor_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadAll() const {
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const size_t count = Check(read(descriptor_, block.data(), block.size()))) bytes.append(block.data(), count);
+    return bytes;
+  }
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) bytes.remove_prefix(Check(write(descriptor_, bytes.data(), bytes.size())));
+  }
+  void Sync() const {
+    if (Runtime::Current().Config().syncToDisk) Check(fsync(descriptor_));
+  }
+
+ private:
+  size_t Check(ssize_t result) const {
+    if (result < 0) throw std::system_error(errno, std::generic_category(), path_.string());
+    return result;
+  }
+
+  fs::path path_;
+  int descriptor_;
+};
+
+}  // namespace
+
+fs::path Files::Resolve(const fs::path& path) { return Runtime::Current().Config().dataFolder / path; }
+
+bool Files::Exists(const fs::path& path) { return fs::exists(Resolve(path)); }
+
+std::optional<std::string> Files::Read(const fs::path& path) {
+  if (!Exists(path)) return std::nullopt;
+  return OpenFile(Resolve(path), O_RDONLY).ReadAll();
+}
+
+void Files::Replace(const fs::path& path, std::string_view bytes) {
+  const fs::path target = Resolve(path), draft = target.string() + ".new";
+  const auto before = PerRun<StepHook>().call;
+  before(path, Step::Create);
+  fs::create_directories(target.parent_path());
+  const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  before(path, Step::Write);
+  file.WriteAll(bytes);
+  before(path, Step::Sync);
+  file.Sync();
+  before(path, Step::Rename);
+  fs::rename(draft, target);
+  // The new name is only safe once its folder is.
+  OpenFile(target.parent_path(), O_RDONLY).Sync();
+}
+
+void Files::Remove(const fs::path& path) { fs::remove(Resolve(path)); }
+
+void Files::SetAside(const fs::path& path) { fs::rename(Resolve(path), Resolve(path).string() + ".damaged"); }
+
+void Files::BeforeEachStep(std::function<void(const fs::path&, Step)> hook) {
+  PerRun<StepHook>() = hook ? StepHook{std::move(hook)} : StepHook{};
+}

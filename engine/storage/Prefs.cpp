@@ -1,0 +1,73 @@
+#include "engine/storage/Prefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/storage/Files.h"
+
+namespace {
+
+using Json = nlohmann::json;
+constexpr const char* kFile = "preferences.json";
+
+Json ReadValues() {
+  try {
+    Json values = Json::parse(Files::Read(kFile).value_or("{}"), nullptr, false);
+    if (values.is_object()) return values;
+    Log::Warning("Prefs => {} is damaged and was set aside", kFile);
+    Files::SetAside(kFile);
+  } catch (const std::system_error& error) {
+    Log::Error("Prefs => {}", error.what());
+  }
+  return Json::object();
+}
+
+struct Store {
+  Json values = ReadValues();
+  bool changed = false;
+};
+
+template <class T>
+T Get(std::string_view key, const T& fallback, bool (Json::*isKind)() const) {
+  const Json& values = PerRun<Store>().values;
+  const auto found = values.find(key);
+  return found != values.end() && ((*found).*isKind)() ? found->get<T>() : fallback;
+}
+
+void Set(std::string_view key, Json value) {
+  Store& store = PerRun<Store>();
+  Json& stored = store.values[std::string(key)];
+  store.changed |= stored != value;
+  stored = std::move(value);
+}
+
+}  // namespace
+
+bool Prefs::Has(std::string_view key) { return PerRun<Store>().values.contains(key); }
+
+int Prefs::GetInt(std::string_view key, int fallback) { return Get(key, fallback, &Json::is_number_integer); }
+float Prefs::GetFloat(std::string_view key, float fallback) { return Get(key, fallback, &Json::is_number_float); }
+std::string Prefs::GetText(std::string_view key, const std::string& fallback) {
+  return Get(key, fallback, &Json::is_string);
+}
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Prefs::SetText(std::string_view key, const std::string& value) { Set(key, value); }
+
+void Prefs::Delete(std::string_view key) {
+  Store& store = PerRun<Store>();
+  store.changed |= store.values.erase(std::string(key)) > 0;
+}
+
+void Prefs::DeleteAll() { PerRun<Store>() = {Json::object(), true}; }
+
+void Prefs::Flush() {
+  Store& store = PerRun<Store>();
+  if (!std::exchange(store.changed, false)) return;
+  try {
+    Files::Replace(kFile, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+  } catch (const std::exception& error) {
+    Log::Error("Prefs => {}", error.what());
+  }
+}
