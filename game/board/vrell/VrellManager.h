@@ -10,9 +10,12 @@
 class LineRenderer;
 class TrailRenderer;
 class VrellDisplay;
-class OrderController;
 struct LevelData;
+
+inline namespace Order {
+class OrderController;
 struct OrderData;
+}  // namespace Order
 
 // The skewer. It sums the chain up as one entry for each food, rates itself against the orders, keeps their cards and
 // the line through the chain up to date, and carries the foods off the board when it is served.
