@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backends/sandbox/cloud/CloudPath.h"
+#include "backends/sandbox/core/Switchboard.h"
+#include "platform/CloudAuthentication.h"
+#include "platform/CloudDatabase.h"
+#include "platform/SocialNetwork.h"
+
+// The cloud database with its access rules, and the phone's offline cache and queue of writes.
+class SandboxDatabase : public CloudDatabase, public Tracked {
+ public:
+  SandboxDatabase(Switchboard& board, const CloudAuthentication& authentication, const SocialNetwork& social);
+
+  void CheckDependencies(Callback<CloudCheck> onChecked) override;
+  void EnablePersistence() override;
+  void KeepSynced(const std::string& path) override;
+  void Read(const std::string& path, Callback<CloudRead> onRead) override;
+  void SetJson(const std::string& path, const std::string& json) override;
+  void Remove(const std::string& path, Callback<Outcome> onRemoved) override;
+
+  // The server's own access, which no rule binds.
+  std::optional<std::string> ServerValue(const std::string& path) const;
+  void SetServerValue(const std::string& path, const std::string& json);
+
+ private:
+  enum class Access { Read, Write };
+
+  std::optional<CloudPath> Admit(const std::string& path, Access access) const;
+  bool IsConnected(const std::string& path) const;
+  nlohmann::ordered_json Fetch(const CloudPath& place);
+  CloudRead ReadNow(const std::string& path);
+  bool Write(const std::string& path, const std::string& json);
+  void SendQueue();
+
+  Switchboard& board_;
+  const CloudAuthentication& authentication_;
+  const SocialNetwork& social_;
+  bool persists_ = false;
+  // Each a path and its JSON, oldest first.
+  std::vector<std::pair<std::string, std::string>> queue_;
+};

@@ -1,0 +1,31 @@
+#include "backends/sandbox/phone/SandboxPhone.h"
+
+#include "engine/core/Runtime.h"
+#include "platform/PhoneScreens.h"
+
+void SandboxPhone::CopyToClipboard(const std::string& text) {
+  board_.state.clipboard = text;
+  if (board_.config.copyToClipboard) board_.config.copyToClipboard(text);
+}
+
+void SandboxPhone::OpenUrl(const std::string& url) {
+  board_.state.openedUrls.push_back(url);
+  if (board_.config.openUrl) board_.config.openUrl(url);
+}
+
+void SandboxPhone::Play(Haptic haptic) {
+  if (vibrates_) board_.state.haptics.push_back(haptic);
+}
+
+void SandboxPhone::Share(const std::string& subject, const std::string& link,
+                         Callback<ShareResult, std::string> onResult) {
+  const auto onAnswer = [=, this](bool copies) {
+    if (!copies) return onResult(ShareResult::NotShared, "");
+    CopyToClipboard(link);
+    onResult(ShareResult::Shared, "Clipboard");
+  };
+  board_.Answer(SandboxService::Share, "share", [=, this](Fault fault) {
+    if (fault != Fault::None) return onResult(fault == Fault::Fail ? ShareResult::NotShared : ShareResult::Unknown, "");
+    Service<PhoneScreens>().ShowShareSheet(subject, link, Bind(this, onAnswer));
+  });
+}
