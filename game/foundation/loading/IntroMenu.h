@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Runs the intro scene. After a short wait it sends a player who has not finished a level yet straight into level 1,
+// and everybody else to the main menu.
+class IntroMenu : public Component {
+ public:
+  float fakeWaitTime = 0;
+
+  void OnStart() override;
+
+ private:
+  Routine ReportScreen();
+  void Leave();
+};

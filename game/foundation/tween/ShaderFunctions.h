@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/foundation/tween/MaterialInstance.h"
+
+// Which material a ShaderFunctions tween changes, and when. What is left out comes from the component:
+// `ChangeFloat(1, "glow")`, `ChangeFloat(1, "glow", {.targetRenderer = ice, .time = 0.5f})`.
+struct ShaderTween {
+  std::optional<Ref<Drawable>> targetRenderer;
+  std::optional<Ref<MaterialInstance>> targetMaterial;
+  std::optional<float> delay, time;
+  std::optional<Curve> curve;
+};
+
+// Tweens the named properties of a material, by default its own object's. A tween always acts in a later frame, and
+// without a material nothing happens.
+class ShaderFunctions : public Component {
+ public:
+  // When left unset, both come from what this object draws.
+  Ref<MaterialInstance> material;
+  Ref<Drawable> spriteRenderer;
+  Curve defaultCurve = Curve::Linear();
+  float defaultDelay = 0, defaultTime = 1;
+
+  void ChangeColor(Color newColor, const std::string& shaderKey, const ShaderTween& how = {});
+  // Ends on the colour that the property has now, at the new opacity.
+  void ChangeOpacity(float newOpacity, const std::string& shaderKey, const ShaderTween& how = {});
+  void ChangeFloat(float newFloat, const std::string& shaderKey, const ShaderTween& how = {});
+  void ChangeOffset(Vec2 newOffset, const std::string& shaderKey, const ShaderTween& how = {});
+  void ChangeSpriteOpacity(float newOpacity, const ShaderTween& how = {});
+
+  void ChangeColorInstant(Color newColor, const std::string& shaderKey);
+  void ChangeOpacityInstant(float newOpacity, const std::string& shaderKey);
+  void ChangeOpacityInstant(const Ref<Drawable>& targetRenderer, float newOpacity, const std::string& shaderKey);
+  void ChangeFloatInstant(float newFloat, const std::string& shaderKey);
+  void ChangeOffsetInstant(Vec2 newOffset, const std::string& shaderKey);
+  float GetFloat(const std::string& shaderKey) const { return material->FloatAt(shaderKey); }
+
+  // The routines behind the tweens.
+  Routine ColorTransition(Color newColor, const std::string& shaderKey, const ShaderTween& how = {});
+  Routine FloatTransition(float newFloat, const std::string& shaderKey, const ShaderTween& how = {});
+  Routine OffsetTransition(Vec2 newOffset, const std::string& shaderKey, const ShaderTween& how = {});
+  Routine SpriteColorTransition(Color newColor, const ShaderTween& how = {});
+
+  void OnCreate() override;
+
+ private:
+  Ref<MaterialInstance> MaterialOf(const ShaderTween& how) const;
+  template <class Value>
+  Routine Transition(Value& (MaterialInstance::*property)(const std::string&), Value to, const std::string& shaderKey,
+                     const ShaderTween& how);
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Time.h"
+
+// A countdown against the wall clock. It needs no ticking, and its save text carries it across restarts. A new one
+// is not running.
+class MyTimer {
+ public:
+  void Active(TimeSpan process) { Active(Time::Now(), process); }
+  void Active(DateTime startTime, TimeSpan process);
+  void Active(DateTime finishTime);
+  void Add(TimeSpan timeSpan) { processTimeSpan_ += timeSpan; }
+
+  // Negative once it has run out.
+  TimeSpan RemainTime() const { return FinishDate() - Time::Now(); }
+  bool IsActive() const { return RemainTime() > TimeSpan::zero(); }
+
+  // The start and the duration, the same in every language: "05/03/2022 14:07:09@1.02:00:00".
+  std::string GetSaveData() const;
+  // Answers whether the text held a timer. An empty text stops this one, and any other that is not a timer leaves it
+  // as it was.
+  bool Load(std::string_view data);
+
+ private:
+  DateTime FinishDate() const { return startDate_ + processTimeSpan_; }
+
+  DateTime startDate_ = Time::Now();
+  TimeSpan processTimeSpan_{0};
+};
