@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/foundation/panels/PanelPopupController.h"
+
+// The popup reserved for the chef.
+class DumoPanel : public PanelPopupController {
+ public:
+  PanelPopupType Type() const override { return PanelPopupType::Dumo; }
+};

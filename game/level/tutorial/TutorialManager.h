@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/board/tile/Tile.h"
+#include "game/level/tutorial/TutorialLevelData.h"
+
+class OrderController;
+class RenderFeature;
+
+// Runs the scripted tutorials and holds the state that the rest of the game consults: whether one runs, its step, and
+// the cells that may be chained meanwhile. A script moves on through two hooks: a cell joining the chain, and a serve.
+// The board also uses the state while the chef explains a power-up.
+class TutorialManager : public Component {
+ public:
+  // The type is FirstPlay when nothing was found, so test `found` too.
+  struct Lookup {
+    bool found = false;
+    TutorialType type = TutorialType::FirstPlay;
+
+    bool Is(TutorialType wanted) const { return found && type == wanted; }
+  };
+
+  static inline Ref<TutorialManager> Instance;
+
+  std::vector<TutorialLevelData> tutorialLevelDataList;
+  // Draw the focus layers above the dark overlay.
+  std::vector<Ref<RenderFeature>> renderObjects;
+  Node skipButtonObject;
+
+  bool isTutorialActive = false;
+  bool isBombExplode = false;
+  // While a tutorial runs, the only cells that may join the chain.
+  Tiles selectableTileList;
+  // The cells that the last focus step lifted.
+  Tiles tileControllerForTutorialList;
+  // The serves refused on the first level's fifth board.
+  int firstTutorialWrongOrderClickCount = 0;
+
+  // The state (TutorialManager.cpp).
+  void OnCreate() override { Instance = this; }
+  TutorialType ActiveTutorialType() const { return activeTutorialType_; }
+  TutorialType PreviousTutorialType() const { return previousTutorialType_; }
+  Lookup IsExistsInCurrentLevel() const;
+  // Takes over the level's start: it switches interaction on itself, also for a type that has no script.
+  void StartTutorial(TutorialType type);
+  // Begins a step, whose line the chef says.
+  void SetTutorial(TutorialType type);
+  void TutorialState(bool active) { isTutorialActive = active; }
+  void EndTutorial();
+  void OnClick_SkipButton();
+
+  // The hook for a cell that has joined the chain, and for a serve that OnSendOrder_Tutorial has let through.
+  void CheckTutorial();
+  // The hook for every serve, before it is counted. True refuses it.
+  bool OnSendOrder_Tutorial(bool isPerfect, const Ref<OrderController>& orderCard, int sentOrderCount);
+
+  // What the scripts are made of (TutorialFocus.cpp).
+  void FocusTiles(const Tiles& focusTileList, bool clearSelectableList, bool addVectorList,
+                  const std::vector<Vec2>& exceptVectorList = {});
+  // The descendants, not the object itself.
+  static void SetLayerWithChildren(const Node& object, const char* layer);
+  static void SetLayerToDefault(const Tiles& cells);
+  void SetRenderObjects(bool active);
+  void SendOrderTutorial(int orderControllerIndex, bool withoutHelp);
+
+  void FirstPlay_OnFinish_TargetShow();
+
+ private:
+  TutorialType activeTutorialType_ = TutorialType::FirstPlay, previousTutorialType_ = TutorialType::FirstPlay;
+};
