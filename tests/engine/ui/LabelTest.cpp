@@ -1,7 +1,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/SizeFitter.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SizeFitter.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 

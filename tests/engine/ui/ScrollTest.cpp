@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PagedView.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/ui/UiTest.h"
+#include "tests/support/UiTest.h"
 
 namespace {
 
