@@ -27,7 +27,7 @@ class DialogPanel : public PanelPopupController {
   Ref<Animator> animator;
   float timePerWord = 1;
 
-  PanelPopupType Type() const override { return PanelPopupType::DialogBox; }
+  ::PanelPopupType PanelPopupType() const override { return PanelPopupType::DialogBox; }
   void OnCreate() override;
 
   void Open() override;

@@ -5,5 +5,5 @@
 // The popup reserved for the chef.
 class DumoPanel : public PanelPopupController {
  public:
-  PanelPopupType Type() const override { return PanelPopupType::Dumo; }
+  ::PanelPopupType PanelPopupType() const override { return PanelPopupType::Dumo; }
 };
