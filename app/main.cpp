@@ -1,1 +1,100 @@
-int main() { return 0; }
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/Options.h"
+#include "backends/desktop/Renderer.h"
+#include "backends/desktop/Speaker.h"
+#include "backends/desktop/Window.h"
+#include "backends/sandbox/Sandbox.h"
+#include "engine/core/Runtime.h"
+#include "scenes/AllScenes.h"
+
+namespace {
+
+using Ticks = std::chrono::steady_clock;
+constexpr auto kFrameTime = std::chrono::microseconds(16'667);
+
+void RequireWritable(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  if (!std::ofstream(folder / ".writable")) throw std::runtime_error("cannot write to the folder " + folder.string());
+  std::filesystem::remove(folder / ".writable", ignored);
+}
+
+DateTime LocalTime() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return DateTime(std::chrono::floor<TimeSpan>(now.time_since_epoch()) + std::chrono::seconds(local.tm_gmtoff));
+}
+
+RuntimeConfig Configure(const Options& options) {
+  return {.dataFolder = options.dataFolder,
+          .seed = std::random_device()(),
+          .systemLocale = Window::SystemLocale(),
+          .clock = LocalTime,
+          .developer = options.developer,
+          .log = [everything = options.developer](const Log::Line& line) {
+            // A content failure gets its one line when the program ends.
+            if (line.text == Runtime::Current().ContentFailure()) return;
+            if (everything || line.level >= Log::Level::Error) std::cerr << line.text << '\n';
+          }};
+}
+
+void RunFrames(Runtime& runtime, Window& window) {
+  Renderer renderer;
+  Speaker speaker;
+  DrawList shown, next;
+  Ticks::time_point previous = Ticks::now(), due = previous;
+  while (!runtime.WantsToQuit()) {
+    window.PumpEvents();
+    const Ticks::time_point now = Ticks::now();
+    runtime.Frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+    if (!runtime.ContentFailure().empty()) throw std::runtime_error(runtime.ContentFailure());
+    speaker.Update();
+
+    if (!window.IsMinimised()) {
+      next.Capture();
+      if (window.TakeDamage() || next != shown) {
+        std::swap(shown, next);
+        renderer.Draw(shown, window.Pixels());
+        window.Present();
+      }
+    }
+    // A late frame is not made up for by hurrying the next ones.
+    due = std::max(due + kFrameTime, Ticks::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Play(Options options) {
+  RequireWritable(options.dataFolder);
+  RequireWritable(options.services.servicesFolder);
+  Window window("Tamrel Dumo");
+  options.services.copyToClipboard = Window::CopyToClipboard;
+  options.services.openUrl = Window::OpenAddress;
+
+  std::optional<Sandbox> sandbox;  // outlives the run
+  Runtime runtime(Configure(options));
+  sandbox.emplace(runtime, options.services);
+  StartGame();
+  RunFrames(runtime, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    auto options = ReadOptions(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&options)) return *exitCode;
+    Play(std::get<Options>(std::move(options)));
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "tamrel-dumo: " << error.what() << '\n';
+    return 1;
+  }
+}
