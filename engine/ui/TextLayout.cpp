@@ -63,7 +63,9 @@ TextLayout::Line TextLayout::LineFrom(size_t first, float room) const {
 void TextLayout::Draw(Painter& painter, const Rect& rect, Color color) const {
   if (!painter.Sees({rect.min - Size(), rect.max + Size()})) return;
   if (const float outline = OutlineEms(); outline > 0) {
-    const Color outlineColor = style_.outlineColor.WithAlpha(style_.outlineColor.a * color.a);
+    // The outlines pile up under the letters, so they fade ahead of them, or a fading text would turn dark.
+    const float fade = std::pow(Clamp01(color.a * painter.alpha), 1.5f);
+    const Color outlineColor = style_.outlineColor.WithAlpha(style_.outlineColor.a * color.a * fade);
     DrawLayer(painter, rect, outlineColor, outline, outline * kOutlineDrop);
     DrawLayer(painter, rect, outlineColor, outline, 0);
   }

@@ -52,7 +52,7 @@ void TouchMap::Add(Component& shape, const Rect& bounds, SortingLayer layer, int
   if (worldBounds.Size().x <= 0 || worldBounds.Size().y <= 0) return;
 
   const Canvas* canvas = around.canvas;
-  const float nearness = -(canvas ? canvas->Object() : shape.Object())->Position().z;
+  const float nearness = canvas ? 0 : -shape.Object()->Position().z;
   targets_.push_back(
       {&shape,
        worldBounds,

@@ -76,8 +76,8 @@ ButtonParts IconButton(const Node& parent, Sprite icon, Vec2 position, Callback<
   return parts;
 }
 
-ButtonParts CloseButton(const Node& body, Callback<> onClick) {
-  const ButtonParts parts = IconButton(body, "ui/close", Vec2(-40), std::move(onClick));
+ButtonParts CloseButton(const Node& body, Callback<> onClick, Vec2 inset) {
+  const ButtonParts parts = IconButton(body, "ui/close", -inset, std::move(onClick));
   parts.node->name = "Close";
   parts.node->anchorMin = parts.node->anchorMax = Vec2(1);
   return parts;

@@ -37,8 +37,8 @@ ButtonParts RoundButton(const Node& parent, Sprite icon, Vec2 position, Callback
                         float size = 132);
 // A bare icon.
 ButtonParts IconButton(const Node& parent, Sprite icon, Vec2 position, Callback<> onClick, float size = 132);
-// The red cross, on the top right corner of a popup's body.
-ButtonParts CloseButton(const Node& body, Callback<> onClick);
+// The red cross, that far in from the top right corner of a popup's body.
+ButtonParts CloseButton(const Node& body, Callback<> onClick, Vec2 inset = {40, 40});
 
 // An on/off switch, 180 by 92.
 Ref<Toggle> Switch(const Node& parent, Vec2 position);

@@ -74,7 +74,7 @@ Screen<Panel> Page(const Node& root, const std::string& titleKey, PageLook look 
   const Ref<Panel> panel = canvas->Add<Panel>();
   Backdrop(canvas, look.pattern);
   PageHeader(canvas, titleKey);
-  if (look.closable) IconButton(canvas, "ui/close", {450, 1020}, Bind(panel, &Panel::Close));
+  if (look.closable) CloseButton(canvas, Bind(panel, &Panel::Close), {90, 150});
   return {canvas->AddChild("Body", {}, kDesignSize), panel};
 }
 

@@ -46,7 +46,7 @@ struct Style {
 // White with the brown outline: reads on anything.
 inline constexpr Style kTitle{{.size = 66, .outline = 7, .outlineColor = kBrown}, kWhite};
 inline constexpr Style kHuge = kTitle.Sized(110);
-inline constexpr Style kButtonText = kTitle.Sized(56);
+inline constexpr Style kButtonText = kTitle.Sized(62);
 inline constexpr Style kNumber = kTitle.Sized(50);
 inline constexpr Style kCaption = kTitle.Sized(38);
 
