@@ -10,8 +10,10 @@
 #include "game/level/chef/DumoTutorialLocalizeStringData.h"
 #include "game/playerdata/text/CapsuleLocalizeString.h"
 
+inline namespace Order {
 class OrderController;
 struct OrderData;
+}  // namespace Order
 
 // Decides what the chef says about each thing that happens in a level, if anything, and hands the line to his bubble.
 class DialogHandler : public Component {

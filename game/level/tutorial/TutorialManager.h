@@ -6,7 +6,10 @@
 #include "game/board/tile/Tile.h"
 #include "game/level/tutorial/TutorialLevelData.h"
 
+inline namespace Order {
 class OrderController;
+}  // namespace Order
+
 class RenderFeature;
 
 // Runs the scripted tutorials and holds the state that the rest of the game consults: whether one runs, its step, and
