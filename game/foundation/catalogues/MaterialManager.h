@@ -5,7 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/data/BoardTypes.h"
-#include "game/foundation/tween/Material.h"
+#include "engine/render/Material.h"
 
 // The materials of the board's shadows and boxes.
 struct MaterialData {
@@ -14,7 +14,7 @@ struct MaterialData {
   Material frozenShadowMaterial, hologramShadowMaterial, balloonShadowMaterial, jokerBombShadowMaterial;
 };
 
-// Tells the game scene which material goes under a cell's content. Wear one with MaterialInstance, or take its tint.
+// Tells the game scene which material goes under a cell's content.
 class MaterialManager : public Component {
  public:
   static inline Ref<MaterialManager> Instance;

@@ -59,7 +59,6 @@ class SceneTransitionManager : public Component {
   Routine Arrive(TransitionStates state);
   void FadeScreen(TransitionStates state, bool fadeIn);
   void FadeBackground(bool fadeIn);
-  FadingCanvas& Centrepiece(TransitionStates state) const;
   void ShowIntro();
   void HideScreen();
   void ChooseLook();

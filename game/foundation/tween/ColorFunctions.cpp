@@ -1,7 +1,7 @@
 #include "game/foundation/tween/ColorFunctions.h"
 
 #include "engine/ui/Image.h"
-#include "game/foundation/tween/MaterialInstance.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ void ColorFunctions::ColorTransition(Ref<Image> changeThis, Color toThis, float 
   StartRoutine(_ColorTransition(changeThis, toThis, delay, time, curve));
 }
 
-void ColorFunctions::ChangeMaterial(Ref<Drawable> changeThis, Material toThis, float delay) {
+void ColorFunctions::ChangeMaterial(Ref<SpriteRenderer> changeThis, Material toThis, float delay) {
   StartRoutine(_ChangeMaterial(changeThis, toThis, delay));
 }
 
-void ColorFunctions::MaterialTransition(Ref<Drawable> changeThis, Material toThis, float delay, float time,
+void ColorFunctions::MaterialTransition(Ref<SpriteRenderer> changeThis, Material toThis, float delay, float time,
                                         Curve curve) {
   StartRoutine(_MaterialTransition(changeThis, toThis, delay, time, curve));
 }
@@ -63,13 +63,14 @@ Routine ColorFunctions::_ColorTransition(Ref<Image> changeThis, Color toThis, fl
   });
 }
 
-Routine ColorFunctions::_ChangeMaterial(Ref<Drawable> changeThis, Material toThis, float delay) {
-  return Later(delay, [=] { MaterialInstance::Of(changeThis)->Set(toThis); });
+Routine ColorFunctions::_ChangeMaterial(Ref<SpriteRenderer> changeThis, Material toThis, float delay) {
+  return Later(delay, [=] { changeThis->material = toThis; });
 }
 
-Routine ColorFunctions::_MaterialTransition(Ref<Drawable> changeThis, Material toThis, float delay, float time,
+Routine ColorFunctions::_MaterialTransition(Ref<SpriteRenderer> changeThis, Material toThis, float delay, float time,
                                             Curve curve) {
-  return Later(delay, MaterialInstance::Blend(changeThis, toThis, time, curve));
+  // Each step starts from the result of the one before.
+  return Later(delay, Tween(time, curve, [=](float factor) { changeThis->material.BlendToward(toThis, factor); }));
 }
 
 Routine ColorFunctions::_CanvasGroupAlpha(Ref<CanvasGroup> canvasGroup, float targetAlpha, float delay, float time,

@@ -3,10 +3,11 @@
 #include <optional>
 
 #include "engine/render/Canvas.h"
-#include "game/foundation/tween/Material.h"
+#include "engine/render/Material.h"
 #include "game/foundation/tween/Tween.h"
 
 class Image;
+class SpriteRenderer;
 
 // Tweens for the colour of anything drawn, for materials, and for the alpha of a canvas group. They work like those of
 // TransitionFunctions, but always act in a later frame, even without a delay.
@@ -20,8 +21,8 @@ class ColorFunctions : public Component {
                        std::optional<Curve> curve = {});
   // An image may vanish meanwhile: the tween then runs its time without it.
   void ColorTransition(Ref<Image> changeThis, Color toThis, float delay, float time, std::optional<Curve> curve = {});
-  void ChangeMaterial(Ref<Drawable> changeThis, Material toThis, float delay);
-  void MaterialTransition(Ref<Drawable> changeThis, Material toThis, float delay, float time, Curve curve);
+  void ChangeMaterial(Ref<SpriteRenderer> changeThis, Material toThis, float delay);
+  void MaterialTransition(Ref<SpriteRenderer> changeThis, Material toThis, float delay, float time, Curve curve);
   // Never passes the target, whatever the curve.
   void CanvasGroupAlpha(Ref<CanvasGroup> canvasGroup, float targetAlpha, float delay, float time, Curve curve);
   void CanvasGroupAlpha(Node canvasObject, float targetAlpha, float delay, float time, Curve curve);
@@ -31,8 +32,8 @@ class ColorFunctions : public Component {
                            std::optional<Curve> curve = {});
   Routine _ColorTransition(Ref<Image> changeThis, Color toThis, float delay, float time,
                            std::optional<Curve> curve = {});
-  Routine _ChangeMaterial(Ref<Drawable> changeThis, Material toThis, float delay);
-  Routine _MaterialTransition(Ref<Drawable> changeThis, Material toThis, float delay, float time, Curve curve);
+  Routine _ChangeMaterial(Ref<SpriteRenderer> changeThis, Material toThis, float delay);
+  Routine _MaterialTransition(Ref<SpriteRenderer> changeThis, Material toThis, float delay, float time, Curve curve);
   Routine _CanvasGroupAlpha(Ref<CanvasGroup> canvasGroup, float targetAlpha, float delay, float time, Curve curve);
   Routine _CanvasGroupAlpha(Node canvasObject, float targetAlpha, float delay, float time, Curve curve);
 };

@@ -2,52 +2,35 @@
 
 #include "game/foundation/tween/Tween.h"
 
-namespace {
-
-template <class Value>
-Routine TweenProperty(std::function<Value&()> property, Value to, float time, Curve curve) {
-  const Value from = property();
-  co_await Tween(time, std::move(curve), [&](float factor) { property() = Lerp(from, to, factor); });
-}
-
-}  // namespace
-
 void ShaderFunctions::OnCreate() {
-  const auto own = Object()->Get<Drawable>();
-  if (own && !material) material = MaterialInstance::Of(own);
-  if (!spriteRenderer) spriteRenderer = own;
-}
-
-Ref<MaterialInstance> ShaderFunctions::MaterialOf(const ShaderTween& how) const {
-  return how.targetRenderer ? MaterialInstance::Of(*how.targetRenderer) : how.targetMaterial.value_or(material);
+  if (!spriteRenderer) spriteRenderer = Object()->Get<SpriteRenderer>();
 }
 
 template <class Value>
-Routine ShaderFunctions::Transition(Value& (MaterialInstance::*property)(const std::string&), Value to,
-                                    const std::string& shaderKey, const ShaderTween& how) {
-  const auto target = MaterialOf(how);
-  if (!target) return {};
-  const auto reach = [target, property, shaderKey]() -> Value& { return ((*target).*property)(shaderKey); };
-  return Later(how.delay.value_or(defaultDelay),
-               TweenProperty<Value>(reach, to, how.time.value_or(defaultTime), how.curve.value_or(defaultCurve)));
+Routine ShaderFunctions::Transition(Value (Material::*get)(std::string_view) const, void (Material::*set)(std::string_view, Value),
+                     Value to, std::string shaderKey, ShaderTween how) {
+  const auto target = TargetOf(how);
+  if (!target) co_return;
+  co_await Seconds(how.delay.value_or(defaultDelay));
+  const Value from = (target->material.*get)(shaderKey);
+  co_await Tween(how.time.value_or(defaultTime), how.curve.value_or(defaultCurve),
+                 [&](float factor) { (target->material.*set)(shaderKey, Lerp(from, to, factor)); });
 }
 
 Routine ShaderFunctions::ColorTransition(Color newColor, const std::string& shaderKey, const ShaderTween& how) {
-  return Transition(&MaterialInstance::ColorAt, newColor, shaderKey, how);
+  return Transition(&Material::GetColor, &Material::SetColor, newColor, shaderKey, how);
 }
 
 Routine ShaderFunctions::FloatTransition(float newFloat, const std::string& shaderKey, const ShaderTween& how) {
-  return Transition(&MaterialInstance::FloatAt, newFloat, shaderKey, how);
+  return Transition(&Material::GetFloat, &Material::SetFloat, newFloat, shaderKey, how);
 }
 
 Routine ShaderFunctions::OffsetTransition(Vec2 newOffset, const std::string& shaderKey, const ShaderTween& how) {
-  return Transition(&MaterialInstance::OffsetAt, newOffset, shaderKey, how);
+  return Transition(&Material::GetOffset, &Material::SetOffset, newOffset, shaderKey, how);
 }
 
 Routine ShaderFunctions::SpriteColorTransition(Color newColor, const ShaderTween& how) {
-  ShaderTween onSprite = how;
-  onSprite.targetRenderer = how.targetRenderer.value_or(spriteRenderer);
-  return ColorTransition(newColor, MaterialInstance::kTint, onSprite);
+  return Later(how.delay.value_or(defaultDelay), TweenField(TargetOf(how), &Drawable::color, newColor, how.time.value_or(defaultTime), how.curve.value_or(defaultCurve)));
 }
 
 void ShaderFunctions::ChangeColor(Color newColor, const std::string& shaderKey, const ShaderTween& how) {
@@ -55,8 +38,9 @@ void ShaderFunctions::ChangeColor(Color newColor, const std::string& shaderKey, 
 }
 
 void ShaderFunctions::ChangeOpacity(float newOpacity, const std::string& shaderKey, const ShaderTween& how) {
-  if (const auto target = MaterialOf(how))
-    ChangeColor(target->ColorAt(shaderKey).WithAlpha(newOpacity), shaderKey, how);
+  if (const auto target = TargetOf(how)) {
+ChangeColor(target->material.GetColor(shaderKey).WithAlpha(newOpacity), shaderKey, how);
+}
 }
 
 void ShaderFunctions::ChangeFloat(float newFloat, const std::string& shaderKey, const ShaderTween& how) {
@@ -68,28 +52,30 @@ void ShaderFunctions::ChangeOffset(Vec2 newOffset, const std::string& shaderKey,
 }
 
 void ShaderFunctions::ChangeSpriteOpacity(float newOpacity, const ShaderTween& how) {
-  if (const auto target = how.targetRenderer.value_or(spriteRenderer)) {
+  if (const auto target = TargetOf(how)) {
     StartRoutine(SpriteColorTransition(target->color.WithAlpha(newOpacity), how));
   }
 }
 
 void ShaderFunctions::ChangeColorInstant(Color newColor, const std::string& shaderKey) {
-  if (material) material->ColorAt(shaderKey) = newColor;
+  if (spriteRenderer) spriteRenderer->material.SetColor(shaderKey, newColor);
 }
 
 void ShaderFunctions::ChangeOpacityInstant(float newOpacity, const std::string& shaderKey) {
-  if (material) material->ColorAt(shaderKey).a = newOpacity;
+  ChangeOpacityInstant(spriteRenderer, newOpacity, shaderKey);
 }
 
-void ShaderFunctions::ChangeOpacityInstant(const Ref<Drawable>& targetRenderer, float newOpacity,
+void ShaderFunctions::ChangeOpacityInstant(const Ref<SpriteRenderer>& targetRenderer, float newOpacity,
                                            const std::string& shaderKey) {
-  if (targetRenderer) MaterialInstance::Of(targetRenderer)->ColorAt(shaderKey).a = newOpacity;
+  if (!targetRenderer) return;
+  Material& material = targetRenderer->material;
+  material.SetColor(shaderKey, material.GetColor(shaderKey).WithAlpha(newOpacity));
 }
 
 void ShaderFunctions::ChangeFloatInstant(float newFloat, const std::string& shaderKey) {
-  if (material) material->FloatAt(shaderKey) = newFloat;
+  if (spriteRenderer) spriteRenderer->material.SetFloat(shaderKey, newFloat);
 }
 
 void ShaderFunctions::ChangeOffsetInstant(Vec2 newOffset, const std::string& shaderKey) {
-  if (material) material->OffsetAt(shaderKey) = newOffset;
+  if (spriteRenderer) spriteRenderer->material.SetOffset(shaderKey, newOffset);
 }

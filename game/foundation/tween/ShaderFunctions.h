@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "game/foundation/tween/MaterialInstance.h"
+#include "engine/animation/Curve.h"
+#include "engine/render/SpriteRenderer.h"
 
 // Which material a ShaderFunctions tween changes, and when. What is left out comes from the component:
 // `ChangeFloat(1, "glow")`, `ChangeFloat(1, "glow", {.targetRenderer = ice, .time = 0.5f})`.
 struct ShaderTween {
-  std::optional<Ref<Drawable>> targetRenderer;
-  std::optional<Ref<MaterialInstance>> targetMaterial;
+  std::optional<Ref<SpriteRenderer>> targetRenderer;
   std::optional<float> delay, time;
   std::optional<Curve> curve;
 };
@@ -18,9 +18,8 @@ struct ShaderTween {
 // without a material nothing happens.
 class ShaderFunctions : public Component {
  public:
-  // When left unset, both come from what this object draws.
-  Ref<MaterialInstance> material;
-  Ref<Drawable> spriteRenderer;
+  // The owner of the material. When left unset, it is the renderer of this object.
+  Ref<SpriteRenderer> spriteRenderer;
   Curve defaultCurve = Curve::Linear();
   float defaultDelay = 0, defaultTime = 1;
 
@@ -33,10 +32,10 @@ class ShaderFunctions : public Component {
 
   void ChangeColorInstant(Color newColor, const std::string& shaderKey);
   void ChangeOpacityInstant(float newOpacity, const std::string& shaderKey);
-  void ChangeOpacityInstant(const Ref<Drawable>& targetRenderer, float newOpacity, const std::string& shaderKey);
+  void ChangeOpacityInstant(const Ref<SpriteRenderer>& targetRenderer, float newOpacity, const std::string& shaderKey);
   void ChangeFloatInstant(float newFloat, const std::string& shaderKey);
   void ChangeOffsetInstant(Vec2 newOffset, const std::string& shaderKey);
-  float GetFloat(const std::string& shaderKey) const { return material->FloatAt(shaderKey); }
+  float GetFloat(const std::string& shaderKey) const { return spriteRenderer->material.GetFloat(shaderKey); }
 
   // The routines behind the tweens.
   Routine ColorTransition(Color newColor, const std::string& shaderKey, const ShaderTween& how = {});
@@ -47,8 +46,8 @@ class ShaderFunctions : public Component {
   void OnCreate() override;
 
  private:
-  Ref<MaterialInstance> MaterialOf(const ShaderTween& how) const;
+  Ref<SpriteRenderer> TargetOf(const ShaderTween& how) const { return how.targetRenderer.value_or(spriteRenderer); }
   template <class Value>
-  Routine Transition(Value& (MaterialInstance::*property)(const std::string&), Value to, const std::string& shaderKey,
-                     const ShaderTween& how);
+  Routine Transition(Value (Material::*get)(std::string_view) const, void (Material::*set)(std::string_view, Value),
+                     Value to, std::string shaderKey, ShaderTween how);
 };

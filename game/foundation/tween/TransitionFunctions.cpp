@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
-#include "game/foundation/tween/MaterialInstance.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -152,13 +152,12 @@ Routine TransitionFunctions::_SetActiveAfter(Node activateThis, bool isActive, f
 }
 
 Routine TransitionFunctions::_ChangeMaterial(Node current, Material toMaterial, float delay) {
-  return Later(delay, [=] { MaterialInstance::Of(current->Get<Drawable>())->Set(toMaterial); });
+  return Later(delay, [=] { current->Get<SpriteRenderer>()->material = toMaterial; });
 }
 
 Routine TransitionFunctions::_MaterialLerp(Node materialThis, Material toMaterial, float delay, float time,
                                            Curve curve) {
-  co_await Seconds(delay);
-  co_await MaterialInstance::Blend(materialThis->Get<Drawable>(), std::move(toMaterial), time, std::move(curve));
+  return Later(delay, Tween(time, curve, [=](float factor) { materialThis->Get<SpriteRenderer>()->material.BlendToward(toMaterial, factor); }));
 }
 
 Routine TransitionFunctions::_ChangeVolume(Ref<AudioSource> volumeThis, float toVolume, float delay) {

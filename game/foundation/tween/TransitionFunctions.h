@@ -5,7 +5,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/scene/SceneObject.h"
-#include "game/foundation/tween/Material.h"
+#include "engine/render/Material.h"
 #include "game/foundation/tween/Tween.h"
 
 class AudioSource;

@@ -1,0 +1,54 @@
+#include "game/foundation/util/AssetPoolManager.h"
+
+#include <map>
+
+#include "engine/core/Runtime.h"
+
+namespace {
+
+auto& AllAvailablePools() { return PerRun<std::map<std::string, Ref<AssetPoolManager>>>(); }
+
+}  // namespace
+
+Ref<AssetPoolManager> AssetPoolManager::GetPool(const AssetReference& assetReference) {
+  return AllAvailablePools()[assetReference.Key()];
+}
+
+void AssetPoolManager::OnEnable() {
+  AllAvailablePools()[assetReferenceToInstantiate.Key()] = this;
+  filling_ = StartRoutine(SetupPool());
+}
+
+void AssetPoolManager::OnDisable() {
+  if (GetPool(assetReferenceToInstantiate) == this) AllAvailablePools().erase(assetReferenceToInstantiate.Key());
+  filling_.Stop();
+  for (const Node& instance : std::exchange(pool_, {})) Assets::Release(instance);
+}
+
+Routine AssetPoolManager::SetupPool() {
+  for (int i = 0; i < elementCount; ++i) {
+    Node instance;
+    co_await Assets::InstantiateInto(&instance, assetReferenceToInstantiate, Object());
+    if (!instance) continue;
+    Return(instance);
+  }
+}
+
+Node AssetPoolManager::Take(const Node& parent) {
+  if (!IsReady() || pool_.empty()) return {};
+  const Node instance = pool_.back();
+  pool_.pop_back();
+  instance->SetParent(parent, false);
+  instance->SetActive(true);
+  return instance;
+}
+
+void AssetPoolManager::Return(const Node& instance) {
+  if (!IsLive()) {
+    Assets::Release(instance);
+    return;
+  }
+  instance->SetActive(false);
+  instance->SetParent(Object());
+  pool_.push_back(instance);
+}
