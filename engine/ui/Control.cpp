@@ -3,7 +3,7 @@
 #include "engine/render/Canvas.h"
 
 void Control::SetInteractable(bool interactable) {
-  constexpr float kDimmedAlpha = 0.5f;
+  constexpr float kDimmedAlpha = 0.65f;
   interactable_ = interactable;
   if (dimmedGroup) dimmedGroup->alpha = interactable ? 1 : kDimmedAlpha;
 }

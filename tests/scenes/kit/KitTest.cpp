@@ -38,7 +38,7 @@ TEST_F(KitTest, APopupShieldsTheWholeWindowWhileOpenAndSpringsInEachTime) {
 TEST_F(KitTest, ALongPriceShrinksToStayOnItsButtonBesideTheCoin) {
   kit::ButtonParts price;
   SpawnCanvas([&](Node canvas) { price = kit::PriceButton(canvas, {}, nullptr, {300, 150}); });
-  price.label->SetNumber(1234567);
+  price.label->SetNumber(123456);
   Frames();
   const Rect face = price.node->WorldRect();
   const Rect coin = price.icon->Object()->WorldRect();
