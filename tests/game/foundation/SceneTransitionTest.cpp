@@ -33,7 +33,9 @@ struct SceneTransitionTest : GameTest {
   ~SceneTransitionTest() override { phone.afterFrame = {}; }
 
   static SceneTransitionManager& Manager() { return *SceneTransitionManager::Instance; }
-  bool IsCovered() const { return HitTest::At(phone.screenSize / 2.0f) == Manager().backgroundSpriteRenderer->Object(); }
+  bool IsCovered() const {
+    return HitTest::At(phone.screenSize / 2.0f) == Manager().backgroundSpriteRenderer->Object();
+  }
 
   std::vector<std::string> music;
 };
@@ -125,7 +127,8 @@ TEST_F(SceneTransitionTest, EveryLevelHasATipThatFitsItsCardInEveryLanguage) {
   for (const std::string& locale : Localization::Locales()) {
     Localization::SetLocale(locale);
     EXPECT_EQ(Manager().hatInfoText->Text(), Localization::Text("Tip_Hat", {{"count", 3}}));
-    for (const auto& label : Manager().Object()->GetAllInChildren<Label>()) EXPECT_FALSE(label->Overflows()) << label->Text();
+    for (const auto& label : Manager().Object()->GetAllInChildren<Label>())
+      EXPECT_FALSE(label->Overflows()) << label->Text();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/PagedView.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/foundation/shell/AnnouncePanel.h"
@@ -15,20 +16,24 @@ namespace {
 
 struct ShellTest : GameTest {
   int ReportsOf(const std::string& popup) {
-    return static_cast<int>(std::ranges::count_if(phone.Services().Analytics(AnalyticsService::Event), [&](const AnalyticsRecord& record) {
-      return std::ranges::any_of(record.values, [&](const auto& value) { return value.second == popup; });
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(phone.Services().Analytics(AnalyticsService::Event), [&](const AnalyticsRecord& record) {
+          return std::ranges::any_of(record.values, [&](const auto& value) { return value.second == popup; });
+        }));
   }
 
   static std::vector<MainMenuButtonType> SelectedButtons() {
     std::vector<MainMenuButtonType> selected;
     for (const auto& button : MenuButtonManager::Instance->listButton) {
-      if (button->myAnimator->IsEnabled() && button->myAnimator->IsIn("Selected")) selected.push_back(button->buttonType);
+      if (button->myAnimator->IsEnabled() && button->myAnimator->IsIn("Selected"))
+        selected.push_back(button->buttonType);
     }
     return selected;
   }
 
-  static Node PageButton(MainMenuButtonType page) { return MenuButtonManager::Instance->listButton.at(Index(page))->Object(); }
+  static Node PageButton(MainMenuButtonType page) {
+    return MenuButtonManager::Instance->listButton.at(Index(page))->Object();
+  }
 };
 
 }  // namespace
@@ -61,7 +66,9 @@ TEST_F(ShellTest, TheAnnouncedGoalsFlyOntoTheGoalPanel) {
 
   for (size_t i = 0; i < targets.size(); ++i) {
     ASSERT_TRUE(phone.WaitUntil([&] { return targets[i]->canvasGroup->alpha == 1; }, 3));
-    EXPECT_LT(glm::distance(Sight::PositionOf(panel->GetActiveDisplays()[i]->Object()), Sight::PositionOf(targets[i]->Object())), 1);
+    EXPECT_LT(glm::distance(Sight::PositionOf(panel->GetActiveDisplays()[i]->Object()),
+                            Sight::PositionOf(targets[i]->Object())),
+              1);
   }
   EXPECT_TRUE(phone.WaitUntil([&] { return !panel->IsOpen(); }, 2));
 }
