@@ -1,13 +1,13 @@
 #include "game/foundation/util/MyTimer.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/core/Log.h"
 
 namespace {
 
 using namespace std::chrono;
+using namespace TimeText;
 
 constexpr size_t kClockLength = 8;     // "14:07:09"
 constexpr size_t kFractionDigits = 7;  // ten-millionths of a second
@@ -32,7 +32,14 @@ std::optional<TimeSpan> ParseClock(std::string_view text) {
   return hours(h) + minutes(m) + seconds(s);
 }
 
-std::optional<DateTime> ParseDate(std::string_view text) {
+std::string FormatClock(TimeSpan sinceMidnight) {
+  const hh_mm_ss clock(sinceMidnight);
+  return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
+}  // namespace
+
+std::optional<DateTime> TimeText::ParseDate(std::string_view text) {
   if (!HasShape(text, "00/00/0000 00:00:00")) return std::nullopt;
   const auto date = year(Number(text.substr(6, 4))) / Number(text.substr(3, 2)) / Number(text.substr(0, 2));
   const auto clock = ParseClock(text.substr(text.size() - kClockLength));
@@ -41,7 +48,7 @@ std::optional<DateTime> ParseDate(std::string_view text) {
 }
 
 // [-][days.]hh:mm:ss[.fraction]
-std::optional<TimeSpan> ParseDuration(std::string_view text) {
+std::optional<TimeSpan> TimeText::ParseDuration(std::string_view text) {
   const bool negative = text.starts_with('-');
   if (negative) text.remove_prefix(1);
 
@@ -63,19 +70,14 @@ std::optional<TimeSpan> ParseDuration(std::string_view text) {
   return negative ? -(total + *clock) : total + *clock;
 }
 
-std::string FormatClock(TimeSpan sinceMidnight) {
-  const hh_mm_ss clock(sinceMidnight);
-  return fmt::format("{:02}:{:02}:{:02}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
-}
-
-std::string FormatDate(DateTime time) {
+std::string TimeText::FormatDate(DateTime time) {
   const local_days midnight = floor<days>(time);
   const year_month_day date(midnight);
   return fmt::format("{:02}/{:02}/{:04} {}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
                      static_cast<int>(date.year()), FormatClock(time - midnight));
 }
 
-std::string FormatDuration(TimeSpan span) {
+std::string TimeText::FormatDuration(TimeSpan span) {
   if (span < TimeSpan::zero()) return "-" + FormatDuration(-span);
   std::string text;
   if (span >= days(1)) text = fmt::format("{}.", floor<days>(span).count());
@@ -83,8 +85,6 @@ std::string FormatDuration(TimeSpan span) {
   if (const auto rest = (span % seconds(1)).count()) text += fmt::format(".{:07}", rest * kTicksPerMillisecond);
   return text;
 }
-
-}  // namespace
 
 void MyTimer::Active(DateTime startTime, TimeSpan process) {
   startDate_ = startTime;

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Time.h"
+
+// The two halves of a timer's save text: "05/03/2022 14:07:09" and "1.02:00:00".
+namespace TimeText {
+
+std::string FormatDate(DateTime time);
+std::optional<DateTime> ParseDate(std::string_view text);
+std::string FormatDuration(TimeSpan span);
+std::optional<TimeSpan> ParseDuration(std::string_view text);
+
+}  // namespace TimeText
 
 // A countdown against the wall clock. It needs no ticking, and its save text carries it across restarts. A new one
 // is not running.

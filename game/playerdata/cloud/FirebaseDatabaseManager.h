@@ -62,4 +62,30 @@ class FirebaseDatabaseManager : public Component {
   bool IsCompletedInitialize = false;
   // The record to play with is in place, wherever it came from.
   bool IsCompletedLoad = false;
+
+ private:
+  // Start-up and load (CloudLoad.cpp).
+  Routine StartUp();
+  Routine OnAvailableDatabase();
+  Routine TimeOut(float second, std::string source);
+  void LoadData(const std::string& userID);
+  Routine Load(std::string userID);
+  static Routine RemoveOutdatedRecord(std::string path);
+  Routine Merge(std::string userID);
+  void SaveUser(const std::string& userID);
+  void Connect(const std::string& userID);
+  void CompleteLoad();
+  void GoOnWithLocalRecord();
+
+  // Writers (CloudWriters.cpp).
+  void WriteUser(const std::string& child, const std::string& json, std::string_view logLine) const;
+  void WriteFriendsBoard(const std::string& child, const std::string& json, std::string_view logLine) const;
+  static void WriteUnder(const std::string& reference, const std::string& child, const std::string& json);
+
+  // Friends (CloudFriends.cpp).
+  Routine LoadFriendsBoard(std::string userID);
+  void AdoptFriendsBoard(const std::string& path);
+
+  // The paths of the player's two nodes, each empty until its load has succeeded.
+  std::string userReference_, userFacebookReference_;
 };

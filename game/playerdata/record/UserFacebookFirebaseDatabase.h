@@ -4,6 +4,8 @@
 
 #include "game/playerdata/record/RecordEntries.h"
 
+struct UserFirebaseDatabase;
+
 // The player's best scores as friends see them, under "FB_Users/<social id>".
 struct UserFacebookFirebaseDatabase {
   // Every field unset, for a reader to fill.
@@ -14,8 +16,8 @@ struct UserFacebookFirebaseDatabase {
   static UserFacebookFirebaseDatabase MergeCopy(UserFacebookFirebaseDatabase reference);
 
   void FillLists();
-  // Takes the higher best scores from `other`.
-  void KeepGainsOf(const UserFacebookFirebaseDatabase& other);
+  // Takes the higher best scores from the player's own record.
+  void KeepGainsOf(const UserFirebaseDatabase& record);
 
   bool operator==(const UserFacebookFirebaseDatabase&) const = default;
 

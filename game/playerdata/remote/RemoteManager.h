@@ -44,7 +44,6 @@ class RemoteManager : public Component {
   void OnCheckFinishFireBase();
   Routine Fetch();
   void ReadValues();
-  void ReadLatestVersion();
 
   bool isReady_ = false, isUpToDateVersion_ = true;
 };

@@ -1,0 +1,195 @@
+#include "engine/core/EnumNames.h"
+#include "engine/core/Runtime.h"
+#include "engine/storage/Prefs.h"
+#include "game/foundation/events/VaskEventManager.h"
+#include "game/playerdata/AwaitAnswer.h"
+#include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/SaturatedSum.h"
+#include "game/playerdata/cloud/CloudJson.h"
+#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
+#include "game/playerdata/remote/RemoteManager.h"
+#include "game/playerdata/save/DataManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/signin/GooglePlayServiceManager.h"
+#include "platform/CloudAuthentication.h"
+#include "platform/CloudDatabase.h"
+
+namespace {
+
+// Seconds. The check and the read count real time, the others game time.
+constexpr float kCheckLimit = 10, kSignInLimit = 15, kRemoveLimit = 6, kReadLimit = 10, kRemoteLimit = 3;
+
+std::string UserPath(const std::string& userID) { return "Users/" + userID; }
+
+bool IsSaveLoaded() { return DataManager::Instance && DataManager::Instance->IsCompleted; }
+
+bool HasSignInEnded() {
+  return GooglePlayServiceManager::Instance && GooglePlayServiceManager::Instance->IsCompletedTask;
+}
+
+Routine WaitFor(bool (*isDone)(), std::string_view what) {
+  if (!isDone()) Log::Info("Firebase waiting => {}...", what);
+  co_await Until(isDone);
+}
+
+// The record to go on with after a run that never reached the cloud.
+UserFirebaseDatabase MergeUnsent(const UserSave& local, UserFirebaseDatabase stored) {
+  UserFirebaseDatabase played = local.UserFirebaseDatabase;
+  if (local.HasUserID()) {
+    played.KeepGainsOf(stored);
+    return played;
+  }
+  // That run was the first on a new phone. It began from nothing, so it must not replace what the player had.
+  stored.KeepGainsOf(played);
+  stored.coin = SaturatedSum(stored.coin, played.coin);
+  return stored;
+}
+
+}  // namespace
+
+void FirebaseDatabaseManager::OnStart() { StartRoutine(StartUp()); }
+
+bool FirebaseDatabaseManager::IsLoggedIn() const { return DataManager::User().HasUserID(); }
+
+Routine FirebaseDatabaseManager::StartUp() {
+  Awaited<CloudCheck> check;
+  Service<CloudDatabase>().CheckDependencies(check.Receiver());
+  co_await AwaitAnswer(&check, Time::Real() + kCheckLimit, "Loading... => FirebaseApp.CheckAndFixDependenciesAsync");
+  const bool checked = check.HasArrived() && check.Value().outcome == Outcome::Completed;
+  if (!checked) {
+    Log::Warning("Warning => FirebaseApp.CheckAndFixDependenciesAsync => (task.IsFaulted || task.IsCanceled)");
+  }
+
+  IsCompletedInitialize = true;
+  Log::Info("Firebase Database Completed");
+  VaskEventManager::TriggerEvent(events::kOnCheckFinishFireBase);
+  Service<CloudDatabase>().EnablePersistence();
+
+  if (checked && check.Value().available) {
+    co_await OnAvailableDatabase();
+  } else {
+    Log::Warning("Firebase Database NOT Available!");
+    GoOnWithLocalRecord();
+  }
+}
+
+Routine FirebaseDatabaseManager::OnAvailableDatabase() {
+  RoutineHandle timeOut = StartRoutine(TimeOut(kSignInLimit, "OnAvailableDatabase"));
+  co_await WaitFor(IsSaveLoaded, "DataManager");
+  co_await WaitFor(HasSignInEnded, "GooglePlayService");
+  timeOut.Stop();
+
+  const auto& signIn = *GooglePlayServiceManager::Instance;
+  if (signIn.IsLogin && IsPathSegment(signIn.UserID)) {
+    LoadData(signIn.UserID);
+  } else {
+    Log::Error("Firebase Fail => GooglePlayServiceManager.Instance.IsLogin && DataManager.Instance.IsCompleted");
+    GoOnWithLocalRecord();
+  }
+}
+
+Routine FirebaseDatabaseManager::TimeOut(float second, std::string source) {
+  co_await Seconds(second);
+  Log::Info("TimeOut!! => Source {}", source);
+  StopAllRoutines();
+  GoOnWithLocalRecord();
+}
+
+void FirebaseDatabaseManager::LoadData(const std::string& userID) {
+  AnalyticsManager::Instance->SetAUserProperty("logged_in", "false");
+  StartRoutine(Load(userID));
+}
+
+Routine FirebaseDatabaseManager::Load(std::string userID) {
+  if (DataManager::Instance->firebaseNeedRemove) co_await RemoveOutdatedRecord(UserPath(userID));
+
+  Awaited<CloudRead> read;
+  Service<CloudDatabase>().KeepSynced(UserPath(userID));
+  Service<CloudDatabase>().Read(UserPath(userID), read.Receiver());
+  AnalyticsManager::Instance->SetAUserProperty("logged_in", "true");
+  AnalyticsManager::Instance->Login("Android");
+  Log::Info("Firebase trying to get user data...");
+  co_await AwaitAnswer(&read, Time::Real() + kReadLimit);
+
+  if (!read.HasArrived()) {
+    Log::Error("TIMEOUT => Firebase RD Load Data");
+  } else if (read.Value().outcome != Outcome::Completed) {
+    Log::Warning("FAIL => RD Load Data");
+  } else if (!read.Value().json) {
+    Log::Info("There is no UserFirebaseDatabase. Please wait! This user saving...");
+    SaveUser(userID);
+    co_return;
+  } else {
+    UserFirebaseDatabase = CloudJson::Read<::UserFirebaseDatabase>(*read.Value().json);
+  }
+
+  if (UserFirebaseDatabase) {
+    co_await Merge(userID);
+  } else {
+    GoOnWithLocalRecord();
+  }
+}
+
+Routine FirebaseDatabaseManager::RemoveOutdatedRecord(std::string path) {
+  Awaited<Outcome> removal;
+  Service<CloudDatabase>().Remove(path, removal.Receiver());
+  const double deadline = Time::Game() + kRemoveLimit;
+  while (!removal.HasArrived() && Time::Game() <= deadline) co_await NextFrame();
+  Log::Info("Remove Task => {}", removal.HasArrived() ? EnumName(removal.Value()) : "Running");
+  DataManager::Instance->firebaseNeedRemove = false;
+}
+
+Routine FirebaseDatabaseManager::Merge(std::string userID) {
+  Log::Info("(Success) UserData override from Firebase...");
+  // Short lists are filled from the remote defaults.
+  const double deadline = Time::Game() + kRemoteLimit;
+  while (!RemoteManager::IsReady() && Time::Game() <= deadline) co_await NextFrame();
+
+  UserSave& user = DataManager::User();
+  ::UserFirebaseDatabase& record = user.UserFirebaseDatabase;
+  auto stored = ::UserFirebaseDatabase::MergeCopy(*UserFirebaseDatabase);
+  const bool isAnothers = user.HasUserID() && user.UserID != userID;
+  if (!isAnothers && Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER) == userID) {
+    record = MergeUnsent(user, std::move(stored));
+    SaveUser(userID);
+    co_return;
+  }
+
+  record = std::move(stored);
+  Connect(userID);
+  UpdateDataVersion(user.Version);
+  UpdateDataUserPowerUps(record.powerUpAmounts);
+  UpdateDataUserSupports(record.supportAmounts);
+  UpdateDataUserTipBox(record.ownedTipBox);
+  UpdateUserHeart();
+  CompleteLoad();
+}
+
+void FirebaseDatabaseManager::SaveUser(const std::string& userID) {
+  Connect(userID);
+  Service<CloudDatabase>().SetJson(userReference_, CloudJson::Write(DataManager::Record()));
+  Log::Info("Firebase UserFirebaseDatabase Crated and Saved..");
+  CompleteLoad();
+}
+
+// From here on the local record is this user's, and the writers are on.
+void FirebaseDatabaseManager::Connect(const std::string& userID) {
+  userReference_ = UserPath(userID);
+  const std::optional<CloudUser> user = Service<CloudAuthentication>().CurrentUser();
+  if (user && IsPathSegment(user->id)) DataManager::User().UserID = user->id;
+}
+
+void FirebaseDatabaseManager::CompleteLoad() {
+  Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
+  if (!DataManager::Instance->Save()) Log::Error("Load => FAIL => Save DataManager");
+  IsCompletedLoad = true;
+}
+
+void FirebaseDatabaseManager::GoOnWithLocalRecord() {
+  if (IsSaveLoaded() && IsLoggedIn()) {
+    Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, DataManager::User().UserID);
+  } else if (HasSignInEnded() && GooglePlayServiceManager::Instance->IsLogin) {
+    Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, GooglePlayServiceManager::Instance->UserID);
+  }
+  IsCompletedLoad = true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Image;
+class Label;
+class MyTimer;
+
+// The hearts in the main menu's header: the count with its refill countdown, or the infinite sign with the time left.
+class HeartController : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void UpdateHeartText();
+  void OnClick_Heart();
+
+  Ref<Label> heartAmount, counterText, fullText;
+  // Holds the count.
+  Node areaText;
+  Ref<Image> infiniteImage, plusImage;
+  Ref<Button> heartButton;
+
+ private:
+  Routine DisplayTimer(MyTimer timer);
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/playerdata/record/UserSave.h"
+
+// How a record is stored, told once for the save file and for JSON. `Fields` calls `field(name, value)` for each field
+// in stored order. Saves on players' phones and records in the cloud depend on every name here.
+template <class Record>
+struct Layout {
+  using None = void;
+};
+
+template <class T>
+concept HasLayout = !requires { typename Layout<T>::None; };
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+
+// A field that the stored form leaves out stays unset.
+struct OptionalFields {};
+
+template <>
+struct Layout<UserSave> : OptionalFields {
+  static constexpr char kClass[] = "App.Helpers.UserSave";
+  static void Fields(auto& record, auto field) {
+    field("UserID", record.UserID);
+    field("<Version>k__BackingField", record.Version);
+    field("<UserFirebaseDatabase>k__BackingField", record.UserFirebaseDatabase);
+    field("<UserFacebookFirebaseDatabase>k__BackingField", record.UserFacebookFirebaseDatabase);
+    field("waitingToShowTrophiesIndexList", record.waitingToShowTrophiesIndexList);
+    field("blockConsumeInfos", record.blockConsumeInfos);
+    field("gotShareReward", record.gotShareReward);
+    field("valentinesEventBeatLevels", record.valentinesEventBeatLevels);
+  }
+};
+
+template <>
+struct Layout<UserFirebaseDatabase> : OptionalFields {
+  static constexpr char kClass[] = "App.Helpers.UserFirebaseDatabase";
+  static void Fields(auto& record, auto field) {
+    field("version", record.version);
+    field("coin", record.coin);
+    field("levelRemoveAd", record.levelRemoveAd);
+    field("heart", record.heart);
+    field("spin", record.spin);
+    field("fbid", record.fbid);
+    field("ownedTipBox", record.ownedTipBox);
+    field("powerUpAmounts", record.powerUpAmounts);
+    field("supportAmounts", record.supportAmounts);
+    field("userLevelScore", record.userLevelScore);
+    field("eventScores", record.eventScores);
+    field("iap", record.iap);
+    field("achievements", record.achievements);
+    field("quest", record.quest);
+    field("freeTipBox", record.freeTipBox);
+    field("nextHeartTimeInfo", record.nextHeartTimeInfo);
+    field("infiniteHeartTimeInfo", record.infiniteHeartTimeInfo);
+  }
+};
+
+template <>
+struct Layout<UserFacebookFirebaseDatabase> : OptionalFields {
+  static constexpr char kClass[] = "App.Helpers.UserFacebookFirebaseDatabase";
+  static void Fields(auto& record, auto field) {
+    field("userLevelScore", record.userLevelScore);
+    field("eventScores", record.eventScores);
+  }
+};
+
+template <>
+struct Layout<EventScoreList> : OptionalFields {
+  static constexpr char kClass[] = "EventScoreList";
+  static void Fields(auto& record, auto field) {
+    field("eventName", record.eventName);
+    field("scores", record.scores);
+  }
+};
+
+template <>
+struct Layout<CapsuleList<int>> : OptionalFields {
+  static void Fields(auto& record, auto field) { field("data", record.data); }
+};
+
+struct TimerEntryLayout : OptionalFields {
+  static void Fields(auto& record, auto field) {
+    field("time", record.time);
+    field("type", record.type);
+  }
+};
+
+template <>
+struct Layout<BlockConsumeInfo> : TimerEntryLayout {
+  static constexpr char kClass[] = "BlockConsumeInfo";
+};
+
+template <>
+struct Layout<FreeTipBoxInfo> : TimerEntryLayout {
+  static constexpr char kClass[] = "FreeTipBoxInfo";
+};

@@ -1,0 +1,126 @@
+#include "engine/core/Runtime.h"
+#include "game/foundation/shell/TestManager.h"
+#include "game/playerdata/developer/DebugManager.h"
+#include "game/playerdata/developer/DialogLocalizationTest.h"
+#include "game/playerdata/developer/FrameRateDisplay.h"
+#include "game/playerdata/developer/MainMenuDebugPanel.h"
+#include "game/playerdata/developer/TestLocalization.h"
+#include "game/playerdata/goods/ConsumeTimerManager.h"
+#include "game/playerdata/hearts/HeartManager.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/player/PlayerScreens.h"
+
+// Only developers see these screens, so their texts are not in the string tables.
+namespace {
+
+// The grid of tools on a closed canvas.
+Node ToolSheet(const Node& canvas, float height, Callback<> onClose) {
+  const Node body = kit::PopInBody(canvas, {}, {1000, height});
+  kit::Frame(body, "");
+  kit::TitleOf(body)->SetText("Developer");
+  kit::CloseButton(body, std::move(onClose));
+  return body;
+}
+
+kit::ButtonParts Tool(const Node& grid, const std::string& name, Callback<> onClick) {
+  const kit::ButtonParts button =
+      kit::TextButton(grid, "", {}, std::move(onClick), {.tone = kit::Tone::Wood, .size = {410, 130}});
+  button.node->name = name;
+  button.label->style = kit::kButtonText.Sized(42).text;
+  button.label->SetText(name);
+  return button;
+}
+
+// The wrench at the screen's left edge; it answers its canvas.
+Node Opener(const Node& root, float y, Callback<> onClick) {
+  const Node canvas = AddCanvas(root, "Developer", sorting::kDeveloper);
+  kit::IconButton(canvas, "ui/icon_wrench", {-490, y}, std::move(onClick), 80).node->name = "Wrench";
+  return canvas;
+}
+
+void AddLineBrowser(const Node& body, float y) {
+  const Node card = kit::Inset(body, {0, y}, {840, 470});
+  const auto lines = card->Add<DialogLocalizationTest>();
+  lines->currentKeyText = kit::Label(card, kit::kSmall.Sized(30).Wrapping(false), {0, 195});
+  lines->dialogText = kit::Label(card, kit::kBody.Sized(40), {0, 45}, {780, 240});
+  kit::RoundButton(card, "ui/icon_left", {-320, -150}, Bind(lines, &DialogLocalizationTest::OnClick_Left));
+  kit::RoundButton(card, "ui/icon_right", {320, -150}, Bind(lines, &DialogLocalizationTest::OnClick_Right));
+  const kit::ButtonParts language = Tool(card, "Language", Bind(lines, &DialogLocalizationTest::OnClick_Language));
+  language.node->anchoredPosition = {0, -150};
+  lines->localeText = language;
+}
+
+void AddTutorialLineTest(const Node& body, float y) {
+  const Node card = kit::Inset(body, {0, y}, {840, 320});
+  const auto test = card->Add<TestLocalization>();
+  test->tutorialText = kit::Label(card, kit::kBody.Sized(36), {0, 70}, {780, 150});
+  const Node tools = kit::Row(card, {0, -85}, 0);
+  Tool(tools, "First line", Bind(test, &TestLocalization::TestHappy, 3, std::string("(TEST)")));
+  Tool(tools, "Goals line", Bind(test, &TestLocalization::TestSad));
+  test->TestSad();
+}
+
+void AddSlider(const Node& body, float y, Ref<Slider>& slider, Ref<Label>& value, Callback<float> onChange) {
+  slider = kit::Slider(body, {-60, y}, 660);
+  slider->maxValue = 10;
+  slider->onValueChanged.Add(std::move(onChange));
+  value = kit::Label(body, kit::kHeading, {360, y}, {100, 70});
+}
+
+}  // namespace
+
+void BuildMenuDeveloperPanel(const Node& root) {
+  if (!Runtime::Current().Config().developer) return;
+  using Panel = MainMenuDebugPanel;
+  const Node canvas = kit::ClosedCanvas(root, "Developer panel", sorting::kDeveloper + 1);
+  const auto panel = canvas->Add<Panel>();
+  Opener(root, -760, Bind(panel, &Panel::OnClick_DebugButton));
+
+  const Node body = ToolSheet(canvas, 1800, Bind(panel, &Panel::Close));
+  const Node tools = kit::Grid(body, 2, {0, 410}, 12);
+  Tool(tools, "Unlock all levels", Bind(panel, &Panel::OnClick_UnlockAllLevels));
+  Tool(tools, "Lock all levels", Bind(panel, &Panel::OnClick_LockAllLevels));
+  Tool(tools, "Next quest", Bind(panel, &Panel::OnClick_ChangeQuest));
+  Tool(tools, "Back to intro", Bind(panel, &Panel::OnClick_IntroMenu));
+  Tool(tools, "Infinite hearts", Bind(HeartManager::Instance, &HeartManager::TEST_ADD_INFINITE_HEART, 5));
+  Tool(tools, "Log hearts", Bind(HeartManager::Instance, &HeartManager::TEST_DEBUG_REMAIN_INFINITE_HEAR));
+  Tool(tools, "Block pan ad",
+       Bind(ConsumeTimerManager::Instance, &ConsumeTimerManager::TEST_ADD_BLOCK, ConsumeType::powerup_pan, 5));
+  Tool(tools, "Log blocks", Bind(ConsumeTimerManager::Instance, &ConsumeTimerManager::TEST_DEBUG_BLOCKS));
+  Tool(tools, "Delete save", Bind(panel, &Panel::OnClick_DeleteSave));
+  AddLineBrowser(body, -205);
+  AddTutorialLineTest(body, -625);
+}
+
+void BuildLevelDeveloperPanel(const Node& root) {
+  if (!Runtime::Current().Config().developer) return;
+  const Node canvas = kit::ClosedCanvas(root, "Developer panel", sorting::kDeveloper + 1);
+  const auto debug = canvas->Add<DebugManager>();
+  const auto toggle = Bind(debug, &DebugManager::OnClick_DebugButton);
+  debug->panelTest = canvas->Get<Canvas>();
+  debug->fpsShower = kit::Label(Opener(root, -1100, toggle), kit::kCaption, {420, -1140}, {200, 50})->Object();
+  debug->fpsShower->Add<FrameRateDisplay>();
+  debug->fpsShower->SetActive(false);
+
+  const Node body = ToolSheet(canvas, 1560, toggle);
+  const Node tools = kit::Grid(body, 2, {0, 150}, 12);
+  debug->imageButtonFps = Tool(tools, "Frame rate", Bind(debug, &DebugManager::Toggle_Fps)).face;
+  debug->imageButtonTileBackground = Tool(tools, "Plates", Bind(debug, &DebugManager::Toggle_TileBackground)).face;
+  debug->buttonPostProcess = Tool(tools, "Colour filter", Bind(debug, &DebugManager::OnClick_FlipFlopPostProcess)).face;
+  Tool(tools, "One more order", Bind(debug, &DebugManager::OnClick_TestFunction));
+  Tool(tools, "Score +400", Bind(debug, &DebugManager::OnClick_ButtonScoreUp));
+  Tool(tools, "Win level", Bind(debug, [debug] {
+         debug->OnClick_DebugButton();
+         TestManager::Instance->TEST_END_LEVEL_WITH_SUCCESS();
+       }));
+  Tool(tools, "Dumo dances", Bind(debug, &DebugManager::RunDumoAnimate, DumoAnimationState::DanceHigh, true));
+  Tool(tools, "Extra orders", Bind(debug, &DebugManager::OpenPopupPanel, PanelPopupType::ExtraOrder));
+  Tool(tools, "Store", Bind(debug, &DebugManager::OpenPopupPanel, PanelPopupType::InGameStore));
+  Tool(tools, "Update version", Bind(debug, &DebugManager::OnClick_UpdateVersion));
+  Tool(tools, "Restart level", Bind(debug, &DebugManager::OnClick_RestartLevel));
+  Tool(tools, "Delete all saves", Bind(debug, &DebugManager::OnClick_DeleteAllSave));
+  AddSlider(body, -430, debug->sliderReOrder, debug->textValueReOrder,
+            Bind(debug, [debug](float) { debug->OnUpdate_Slider_RandomizeHealth(); }));
+  AddSlider(body, -580, debug->sliderEatColumn, debug->textValueEatColumn,
+            Bind(debug, [debug](float) { debug->OnUpdate_Slider_EatColumnHealth(); }));
+}

@@ -1,0 +1,209 @@
+#include "PlayerTest.h"
+#include "game/playerdata/goods/Inventory.h"
+#include "game/playerdata/goods/Wallet.h"
+#include "game/playerdata/hearts/HeartManager.h"
+#include "game/services/social/FacebookGamingServiceManager.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class CloudRecordTest : public PlayerTest {
+ protected:
+  void LaunchOver(const std::string& storedRecord) {
+    Launch([&](Sandbox& services) { services.SetCloudValue(UserPath(), storedRecord); });
+  }
+};
+
+TEST_F(CloudRecordTest, EveryFieldComesBackOnANewPhone) {
+  Launch();
+  Wallet::AddCoin(120, ItemType::Wheel);
+  Inventory::PowerUpAmountAdd(PowerUpType::Pan, 4);
+  Inventory::SupportAmountAdd(SupportType::Joker, -1);
+  HeartManager::Instance->SpendHeart();
+  HeartManager::Instance->UnlockInfiniteHeart(std::chrono::hours(1));
+  Cloud()->UpdateDataUserLevelScores(Record().userLevelScore = {0, 310, 95});
+  Cloud()->UpdateDataUserTipBox(Record().ownedTipBox = {0, 2});
+  Cloud()->UpdateEventScore("Spring", {0, 7});
+  Cloud()->UpdateEventScore("ValentinesDay2022", {0, 5});
+  Cloud()->UpdateEventScore("Spring", Record().eventScores[0].scores = {0, 9, 4});
+  Cloud()->UpdateDataFacebookID(true, "friend-7");
+  Record().fbid = "friend-7";
+  Record().iap = {"TIP_BOX_2"};
+  Record().levelRemoveAd = 1;
+  Record().spin = "02/03/2026 12:00:00@1.00:00:00";
+  Record().quest = {1, 2};
+  Record().achievements = {{{1, 0, 3}}};
+  Record().freeTipBox = {{"02/03/2026 12:00:00@02:00:00", 3}};
+  using Writers = FirebaseDatabaseManager;
+  for (const auto send : {&Writers::UpdateUserIAP, &Writers::UpdateUserAdLevel, &Writers::UpdateUserLuckySpin,
+                          &Writers::UpdateQuest, &Writers::UpdateAchievement, &Writers::UpdateFreeTipBox}) {
+    std::invoke(send, *Cloud());
+  }
+  const UserFirebaseDatabase played = Record();
+
+  ChangePhone();
+  Launch();
+  EXPECT_EQ(Cloud()->UserFirebaseDatabase, played);
+  EXPECT_EQ(OnDisk().UserFirebaseDatabase.coin, 120);
+  EXPECT_EQ(OnDisk().UserID, Sandbox::CloudUserId("player"));
+}
+
+TEST_F(CloudRecordTest, AThinRecordIsFilledFromTheRemoteDefaultsAndWrittenBack) {
+  Launch([&](Sandbox& services) {
+    services.SetRemoteValue("defaultAmountData", R"({"powerUpMouth": 4, "powerUpPan": 5, "powerUpMagicHat": 6,
+                                                     "supportBomb": 2, "supportJoker": 8, "coinAmount": 0})");
+    services.SetCloudValue(UserPath(),
+                           R"({"version": 47, "powerUpAmounts": [7], "userLevelScore": {"1": 50, "9": 70}})");
+  });
+  EXPECT_EQ(Record().version, 47);
+  EXPECT_THAT(Record().userLevelScore, ElementsAre(0, 50, 0, 0, 0, 0, 0, 0, 0, 70));
+  EXPECT_EQ(InCloud("version"), 50);
+  EXPECT_EQ(InCloud("heart"), 5);
+  EXPECT_EQ(InCloud("powerUpAmounts"), json({7, 5, 6}));
+  EXPECT_EQ(InCloud("supportAmounts"), json({2, 8}));
+  EXPECT_EQ(InCloud("ownedTipBox"), json::array({0}));
+}
+
+TEST_F(CloudRecordTest, ARecordThatCannotBeDecodedIsLeftAloneOnBothSides) {
+  Launch();
+  for (const char* stored :
+       {R"("hello")", R"({"coin": "many"})", R"({"coin": 1e30})", R"({"quest": {"999999999": 1}})"}) {
+    Wallet::SetCoin(40);
+    LaunchOver(stored);
+    EXPECT_EQ(Wallet::Coin(), 40) << stored;
+    Wallet::SetCoin(41);
+    EXPECT_EQ(json::parse(*phone.Services().CloudValue(UserPath())), json::parse(stored));
+  }
+}
+
+TEST_F(CloudRecordTest, ChangesMadeOfflineArriveAtTheNextConnection) {
+  Launch();
+  phone.services.offline = true;
+  Launch();
+  Wallet::SetCoin(300);
+  EXPECT_EQ(InCloud("coin"), 0);
+
+  phone.services.offline = false;
+  Launch();
+  EXPECT_EQ(Wallet::Coin(), 300);
+  EXPECT_EQ(InCloud("coin"), 300);
+}
+
+TEST_F(CloudRecordTest, ARunThatNeverGotTheRecordIsKeptAndSentLater) {
+  const std::pair<SandboxService, Fault> kOutages[] = {{SandboxService::CloudCheck, Fault::Fail},
+                                                       {SandboxService::GamesPlatform, Fault::Stall},
+                                                       {SandboxService::Database, Fault::Fail},
+                                                       {SandboxService::Database, Fault::Stall}};
+  Launch();
+  for (const auto& [service, fault] : kOutages) {
+    SCOPED_TRACE(EnumName(service) + " " + EnumName(fault));
+    LaunchOver(R"({"coin": 10, "heart": 5})");
+    LaunchWith(service, fault);
+    Record().userLevelScore = {0, 500, 20};
+    Record().iap = {"TIP_BOX_1"};
+    Wallet::SetCoin(900);
+    phone.Services().SetFault(service, Fault::None);
+    phone.Frames(5);
+    EXPECT_EQ(InCloud("coin"), 10);
+
+    // Meanwhile, on another phone.
+    LaunchOver(R"({"coin": 15, "levelRemoveAd": 2, "iap": ["REMOVE_ADS_ALL"], "ownedTipBox": [0, 3],
+                   "userLevelScore": [0, 100, 200, 300], "eventScores": [{"eventName": "Spring", "scores": [0, 4]}]})");
+    EXPECT_EQ(InCloud("coin"), 900);
+    EXPECT_EQ(InCloud("userLevelScore"), json({0, 500, 200, 300}));
+    EXPECT_EQ(InCloud("levelRemoveAd"), 2);
+    EXPECT_THAT(Record().iap, UnorderedElementsAre("TIP_BOX_1", "REMOVE_ADS_ALL"));
+    EXPECT_THAT(Record().ownedTipBox, ElementsAre(0, 3));
+    EXPECT_THAT(Record().eventScores, ElementsAre(EventScoreList{"Spring", {0, 4}}));
+  }
+}
+
+TEST_F(CloudRecordTest, AnUnsentRecordNeverReplacesAnotherUsersOrAVeteransOnANewPhone) {
+  Launch();
+  Wallet::SetCoin(5000);
+  ChangePhone();
+  LaunchWith(SandboxService::Database, Fault::Fail);
+  Wallet::SetCoin(30);
+  Launch();
+  EXPECT_EQ(InCloud("coin"), 5030);
+
+  LaunchWith(SandboxService::Database, Fault::Fail);
+  phone.services.account = "guest";
+  LaunchOver(R"({"coin": 7})");
+  EXPECT_EQ(Wallet::Coin(), 7);
+}
+
+TEST_F(CloudRecordTest, AnOutdatedSaveTakesItsCloudRecordWithIt) {
+  Launch();
+  DataManager::User().Version = 45;
+  Wallet::SetCoin(800);
+  Launch();
+  EXPECT_EQ(Wallet::Coin(), 0);
+  EXPECT_EQ(InCloud("coin"), 0);
+}
+
+TEST_F(CloudRecordTest, AStoredIdOpensNobodyElsesRecord) {
+  Launch();
+  Wallet::SetCoin(800);
+  const std::string owner = DataManager::User().UserID;
+  for (const std::string& id : {owner, "x/../" + owner, owner + "/coin"}) {
+    ChangePhone();
+    UserSave forged = SaveFile::Read(SampleSave("fresh.hl"));
+    forged.UserID = id;
+    PutOnDisk(SaveFile::Write(forged));
+    LaunchWith(SandboxService::GamesPlatform, Fault::Fail);
+    EXPECT_EQ(Wallet::Coin(), 0) << id;
+    Wallet::SetCoin(1);
+    EXPECT_EQ(InCloud("coin"), 800) << id;
+  }
+}
+
+TEST_F(CloudRecordTest, TheFriendsBoardCatchesUpWithThePlayersScores) {
+  const std::string board = "FB_Users/" + Sandbox::SocialId("player");
+  Launch([&](Sandbox& services) { services.SetCloudValue(board, R"({"userLevelScore": [0, 900]})"); });
+  Record().userLevelScore = {0, 100, 200};
+  FacebookGamingServiceManager::Instance->FacebookLogin();
+  ASSERT_TRUE(phone.WaitUntil([] { return Cloud()->UserFacebookFirebaseDatabase.has_value(); }));
+  Cloud()->UpdateDataUserFacebookLevelScore(3, 40);
+  Cloud()->UpdateEventScoreFacebook("Spring", {0, 4});
+  EXPECT_EQ(
+      json::parse(*phone.Services().CloudValue(board)),
+      json::parse(
+          R"({"userLevelScore": [0, 900, 200, 40], "eventScores": [{"eventName": "Spring", "scores": [0, 4]}]})"));
+}
+
+TEST_F(CloudRecordTest, AFriendIsListedOnceAndOnlyWithScores) {
+  Launch([](Sandbox& services) { services.SetCloudValue("FB_Users/ada", R"({"userLevelScore": [0, 900]})"); });
+  auto& social = *FacebookGamingServiceManager::Instance;
+  social.userFriendsList = {{"ada", "Ada"}, {"can", "Can"}};
+  for (const char* id : {"ada", "ada", "can", "ada/userLevelScore"}) Cloud()->FindFacebookFriendInDatabase(id, id, {});
+  phone.Frames(3);
+  ASSERT_EQ(social.userFriendDataList.size(), 1);
+  EXPECT_THAT(social.userFriendDataList[0].userLevelScore, ElementsAre(0, 900));
+  EXPECT_EQ(social.userFriendsList.size(), 1);
+  EXPECT_EQ(phone.Logged("FindFacebookFriendInDatabase Task Failed"), 1);
+}
+
+using Outage = std::tuple<SandboxService, Fault>;
+class OutageTest : public PlayerTest, public testing::WithParamInterface<Outage> {};
+
+TEST_P(OutageTest, AFirstStartReachesALevelAndALaterOneTheMenu) {
+  phone.frameSeconds = 0.05f;
+  const auto [service, fault] = GetParam();
+  LaunchWith(service, fault);
+  Shortcuts::WaitForScene(phone, "GameScene");
+  Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+  phone.Frames();
+  LaunchWith(service, fault);
+  Shortcuts::WaitForScene(phone, "MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(, OutageTest,
+                         testing::Combine(testing::ValuesIn(EnumValues<SandboxService>()),
+                                          testing::Values(Fault::Fail, Fault::Stall, Fault::Rubbish)),
+                         [](const auto& test) { return EnumName(get<0>(test.param)) + EnumName(get<1>(test.param)); });
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "PlayerTest.h"
+#include "engine/ui/Label.h"
+#include "game/playerdata/goods/Wallet.h"
+#include "game/playerdata/hearts/HeartController.h"
+#include "game/playerdata/hearts/HeartManager.h"
+#include "game/playerdata/hearts/HeartPanel.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::StartsWith;
+
+class HeartsTest : public PlayerTest {
+ protected:
+  static HeartManager& Hearts() { return *HeartManager::Instance; }
+  static HeartController& Header() { return *Scenes::Find<HeartController>(); }
+  static void Spend(int count) {
+    for (; count > 0; --count) Hearts().SpendHeart();
+  }
+
+  Ref<HeartPanel> OpenPopup() {
+    EXPECT_TRUE(phone.Tap(Header().Object()));
+    return Sight::Shown<HeartPanel>();
+  }
+};
+
+TEST_F(HeartsTest, TheClockRunsWhileTheGameIsClosedAndKeepsThePartOfAPeriod) {
+  for (const bool offline : {true, false}) {
+    ChangePhone();
+    phone.services.offline = offline;
+    Launch();
+    Spend(1);
+    Runtime::Current().JumpClock(4min);
+    Spend(2);
+    Runtime::Current().JumpClock(21min);
+    Launch();
+    EXPECT_EQ(Hearts().CurrentHeart(), 4);
+    EXPECT_THAT(Hearts().GetRestoreHeartTimeString(), StartsWith("04:5"));
+
+    Launch();
+    EXPECT_EQ(Hearts().CurrentHeart(), 4);
+    Runtime::Current().JumpClock(24h * 365);
+    Launch();
+    EXPECT_EQ(Hearts().CurrentHeart(), 5);
+  }
+}
+
+TEST_F(HeartsTest, EveryChangeReachesTheFile) {
+  phone.services.offline = true;
+  Launch();
+  Hearts().UnlockInfiniteHeart(10min);
+  Spend(7);
+  Launch();
+  EXPECT_EQ(Hearts().CurrentHeart(), 0);
+  EXPECT_TRUE(Hearts().HasHeart());
+
+  Runtime::Current().JumpClock(-1h);
+  Hearts().IncreaseHeartAmount(2, ItemType::RewardedAd);
+  Launch();
+  EXPECT_EQ(Hearts().CurrentHeart(), 2);
+}
+
+TEST_F(HeartsTest, AKillInsideALevelCostsOneHeartOnce) {
+  Launch();
+  Prefs::SetInt(PlayerPrefKey::QUIT_WHILE_PLAYING, 1);
+  phone.Frames();
+  Launch();
+  Launch();
+  EXPECT_EQ(Hearts().CurrentHeart(), 4);
+}
+
+TEST_F(HeartsTest, DamagedTimersStartOverAndTheRefillGoesOn) {
+  phone.services.offline = true;
+  Launch();
+  Record().heart = -3;
+  Record().nextHeartTimeInfo = "2.03.2026 12.00.00";
+  Record().infiniteHeartTimeInfo = "soon@later";
+  DataManager::Instance->Save();
+  Launch();
+  EXPECT_FALSE(Hearts().HasHeart());
+  Runtime::Current().JumpClock(10min);
+  Launch();
+  EXPECT_EQ(Hearts().CurrentHeart(), 1);
+}
+
+TEST_F(HeartsTest, TheHeaderShowsFullRefillingAndInfinite) {
+  Shortcuts::OpenMenu(phone);
+  EXPECT_TRUE(Sight::ShowsKey("Heart_Full"));
+  EXPECT_FALSE(Sight::CanTap(Header().Object()));
+
+  Spend(2);
+  Runtime::Current().JumpClock(11min);
+  phone.Advance(1.5f);
+  EXPECT_EQ(Header().heartAmount->Text(), "4");
+  EXPECT_THAT(Header().counterText->Text(), StartsWith("08:5"));
+
+  Hearts().UnlockInfiniteHeart(25h + 5min + 9s);
+  EXPECT_EQ(Header().counterText->Text(), "25:05:09");
+  EXPECT_FALSE(Sight::IsShown(Header().areaText));
+  Runtime::Current().JumpClock(26h);
+  phone.Advance(2.5f);
+  EXPECT_TRUE(Sight::ShowsKey("Heart_Full"));
+}
+
+TEST_F(HeartsTest, ARefillTakesCoinsOnlyWhenItGivesHearts) {
+  Shortcuts::OpenMenu(phone);
+  Spend(3);
+  Wallet::SetCoin(74);
+  const Ref<HeartPanel> popup = OpenPopup();
+  ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
+  EXPECT_EQ(Hearts().CurrentHeart(), 2);
+
+  Wallet::SetCoin(200);
+  ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_EQ(OnDisk().UserFirebaseDatabase.heart, 5);
+  EXPECT_EQ(Wallet::Coin(), 125);
+
+  // The last heart comes back while the popup is open.
+  Spend(1);
+  OpenPopup();
+  Runtime::Current().JumpClock(10min);
+  phone.Advance(1.5f);
+  EXPECT_EQ(popup->heartAmount->Text(), "5");
+  ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
+  EXPECT_EQ(Wallet::Coin(), 125);
+}
+
+TEST_F(HeartsTest, AnAdGivesAHeartUnlessItFails) {
+  Shortcuts::OpenMenu(phone);
+  Spend(3);
+  const Ref<HeartPanel> popup = OpenPopup();
+  phone.Services().SetFault(SandboxService::Ads, Fault::Fail);
+  ASSERT_TRUE(phone.TapText("Kit_Free"));
+  ASSERT_TRUE(phone.WaitUntil([&] { return phone.Logged("Heart => Ad Failed!") == 1; }));
+  EXPECT_TRUE(popup->IsOpen());
+
+  Record().levelRemoveAd = 2;
+  ASSERT_TRUE(phone.TapText("Kit_Free"));
+  EXPECT_EQ(Hearts().CurrentHeart(), 3);
+  EXPECT_FALSE(popup->IsOpen());
+}
+
+}  // namespace
