@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SampleSaves.h"
+#include "engine/core/EnumNames.h"
 #include "engine/storage/Prefs.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
