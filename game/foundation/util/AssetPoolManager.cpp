@@ -25,14 +25,15 @@ void AssetPoolManager::OnDisable() {
   for (const Node& instance : std::exchange(pool_, {})) Assets::Release(instance);
 }
 
+// The loader answers in the next frame, so a request that fails only leaves the pool one short.
 Routine AssetPoolManager::SetupPool() {
   for (int i = 0; i < elementCount; ++i) {
-    Node instance;
-    co_await Assets::InstantiateInto(&instance, assetReferenceToInstantiate, Object());
-    if (!instance) continue;
-    Return(instance);
+    Assets::Instantiate(assetReferenceToInstantiate, Object(), Bind(this, &AssetPoolManager::Adopt));
+    co_await NextFrame();
   }
 }
+
+void AssetPoolManager::Adopt(const Node& instance) { Return(instance); }
 
 Node AssetPoolManager::Take(const Node& parent) {
   if (!IsReady() || pool_.empty()) return {};

@@ -21,6 +21,7 @@ class AssetPoolManager : public Component {
   bool IsReady() const { return !filling_.IsRunning(); }
   // The instance parked last, shown under `parent`. None while the pool fills or when it has run out.
   Node Take(const Node& parent);
+  // A pool that has been disabled meanwhile releases it.
   void Return(const Node& instance);
 
   void OnEnable() override;
@@ -28,6 +29,7 @@ class AssetPoolManager : public Component {
 
  private:
   Routine SetupPool();
+  void Adopt(const Node& instance);
 
   std::vector<Node> pool_;
   RoutineHandle filling_;
