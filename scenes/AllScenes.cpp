@@ -1,8 +1,10 @@
 #include "scenes/AllScenes.h"
 
 #include "engine/scene/Scenes.h"
+#include "scenes/services/ServiceManagers.h"
 
 void StartGame() {
+  StartServices();
   Scenes::Register("SplashScreen", BuildSplashScene);
   Scenes::Register("Intro", BuildIntroScene);
   Scenes::Register("MainMenu", BuildMainMenuScene);

@@ -8,6 +8,7 @@
 #include "game/foundation/vision/CVDFilter.h"
 #include "scenes/AllScenes.h"
 #include "scenes/player/PlayerScreens.h"
+#include "scenes/services/ServiceManagers.h"
 #include "scenes/shell/ShellScreens.h"
 
 namespace {
@@ -30,6 +31,7 @@ void BuildAudio(const Node& root) {
 void BuildIntroScene(Node root) {
   root->AddChild("VaskEventManager")->Add<VaskEventManager>();
   BuildPlayerDataManagers(root);
+  BuildServiceManagers(root);
   root->AddChild("SpriteManager")->Add<SpriteManager>();
   root->AddChild("ColorManager")->Add<ColorManager>();
   BuildAudio(root);

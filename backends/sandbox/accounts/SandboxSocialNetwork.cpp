@@ -17,7 +17,7 @@ SandboxSocialNetwork::SandboxSocialNetwork(Switchboard& board)
     : board_(board), id_(Account::SocialId(board.config.account)), isLoggedIn_(board.phone.Get(kLogin) == id_) {}
 
 void SandboxSocialNetwork::Initialize(Callback<> onComplete, Callback<bool> onGameShown) {
-  if (onGameShown) onGameShown_ = std::move(onGameShown);
+  gameShown_.Add(std::move(onGameShown));
   board_.Answer(SandboxService::Social, "initialize", [=, this](Fault fault) {
     isInitialized_ = fault != Fault::Fail;
     onComplete();
@@ -27,8 +27,8 @@ void SandboxSocialNetwork::Initialize(Callback<> onComplete, Callback<bool> onGa
 void SandboxSocialNetwork::LogIn(const std::vector<std::string>& /*readPermissions*/, Callback<SocialResult> onAnswer) {
   Ask("log in", onAnswer, [this] {
     // The login view needs no password here, so it comes and goes in an instant.
-    onGameShown_(false);
-    onGameShown_(true);
+    gameShown_.Emit(false);
+    gameShown_.Emit(true);
     board_.server.Update(kMembers, [this](Json& members) { members[id_] = board_.config.account; });
     SetLoggedIn(true);
     return SocialResult{.userId = id_};

@@ -27,5 +27,5 @@ class SandboxSocialNetwork : public SocialNetwork {
   Switchboard& board_;
   const std::string id_;
   bool isInitialized_ = false, isLoggedIn_;
-  Callback<bool> onGameShown_;
+  Signal<bool> gameShown_;
 };

@@ -94,8 +94,7 @@ class AnalyticsManager : public Component {
   bool DEBUG = false;
 
  private:
-  void PrepareSocialNetwork();
-  void OnSocialInitialized();
+  void PrepareSocialNetwork(Callback<bool> onGameShown);
   void OnGameShown(bool shown);
   void MyStart();
   void GameStart();

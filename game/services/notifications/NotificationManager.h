@@ -28,12 +28,14 @@ class NotificationManager : public Component {
 
   // These do nothing without the player's agreement.
   void RegisterANotification(const std::string& header, const std::string& text, int minutesAfter,
-                             const std::string& notificationKey);
+                             const std::string& notificationKey, bool overrideNotification = true);
   // For the next moment at which the clock shows that time.
   void RegisterANotification(const std::string& notificationKey, const std::string& header, const std::string& text,
                              int hour, int minute, int second);
   void RegisterANotification(const std::string& key, int min);
   void CancelANotification(const std::string& notificationKey);
+  // A scheduled notification keeps the texts that it was sent with.
+  void UpdateANotification(const std::string& /*key*/, const std::string& /*header*/, const std::string& /*text*/) {}
 
   // The texts of the daily and the free-coin notifications; empty for any other key.
   static std::string GetHeader(const std::string& key);

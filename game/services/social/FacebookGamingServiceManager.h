@@ -45,7 +45,9 @@ class FacebookGamingServiceManager : public Component {
   void OnInitialized();
   Routine WaitLogin();
   void AuthCallBack(const SocialResult& result);
+  static void LogAccessToken(std::string_view caption);
   Routine CheckFirstLogin(std::string userId);
+  void StoreSocialId(const std::string& id) const;
   void ShareCallback(const SocialResult& result);
 
   void LoadProfile();
@@ -55,6 +57,7 @@ class FacebookGamingServiceManager : public Component {
   void SetUserPictureFromFacebook(const SocialResult& result);
   void UpdateProfile();
 
+  Routine GiveUpOnFriendsList();
   void FriendsLoadCallback(const SocialResult& result);
   void LoadFriend(const FriendEntry& entry, const SocialResult& result);
   Routine WaitForFacebookFriendsLoading();
@@ -62,5 +65,5 @@ class FacebookGamingServiceManager : public Component {
   bool isLoadedPicture_ = false, isLoadedUser_ = false;
   Sprite userPicture_;
   std::string username_, userID_;
-  RoutineHandle firstLoginCheck_, friendsWait_;
+  RoutineHandle waitLogin_, firstLoginCheck_, friendsWait_;
 };

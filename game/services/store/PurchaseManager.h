@@ -48,8 +48,12 @@ class PurchaseManager : public Component {
   static void HandleRemoveAds(bool allAds);
   static void HandleTipBox(int value);
   void TryToConsumePendingProducts();
-  static bool HandleConsumePendingProduct(PendingProduct& pending);
+  bool Grant(const Product& purchase, const ConsumeData& line);
+  void HandleConsumePendingProduct(const Product& purchase, const ConsumeData& line);
+  void ConfirmDelivered();
+  Routine GiveUpOnRestore();
 
   std::vector<PendingProduct> consumePendingProducts_;
   float checkTime_ = 0;
+  RoutineHandle restoreTimeOut_;
 };

@@ -42,7 +42,7 @@ class VaskIAPStoreListener : public StoreListener {
 
  private:
   std::vector<Ref<VaskIAPButton>> ButtonsFor(const std::string& productId) const;
-  void EndPurchase();
+  void EndPurchase(const std::string& productId);
 
   std::vector<ProductDefinition> catalog_;
   std::vector<Ref<VaskIAPButton>> buttons_;

@@ -1,0 +1,158 @@
+#include "game/services/store/PurchaseManager.h"
+
+#include <algorithm>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/events/VaskEventManager.h"
+#include "game/foundation/shell/CanvasPurchaseBlocker.h"
+#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
+#include "game/playerdata/save/DataManager.h"
+#include "game/services/FlagText.h"
+#include "game/services/store/VaskIAPButton.h"
+#include "platform/AppStore.h"
+
+namespace {
+
+constexpr float kRetryAfterSeconds = 1;
+constexpr float kRestoreLimitSeconds = 15;
+
+// Answers whether it was new.
+template <class T>
+bool AddOnce(std::vector<T>& list, const T& value) {
+  const bool isNew = std::ranges::find(list, value) == list.end();
+  if (isNew) list.push_back(value);
+  return isNew;
+}
+
+}  // namespace
+
+Ref<::StorePackManager> PurchaseManager::StorePackManager() { return storePackManager; }
+
+void PurchaseManager::SetBlocked(bool blocked) {
+  if (const auto& blocker = CanvasPurchaseBlocker::Instance) blocked ? blocker->Open() : blocker->Close();
+}
+
+void PurchaseManager::PurchaseIsStarting(const VaskIAPButton& button) {
+  Log::Info("PurchaseIsStarting, {}.", button.productId);
+  SetBlocked(true);
+}
+
+void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailureReason reason) {
+  Log::Info("{} purchase is failed beacuse {}.", button.productId, EnumName(reason));
+  SetBlocked(false);
+}
+
+void PurchaseManager::CheckConsumablePurchase(const VaskIAPButton& button, const Product& purchase) {
+  SetBlocked(false);
+  if (purchase.definition.type != ProductType::Consumable) return;
+  const std::vector<ConsumeData> lines = button.ThisConsumeDatas();
+  if (lines.empty()) return Log::Warning("WARNING Cannot consume undefined ConsumableDatas for {}", button.productId);
+
+  consumePendingProducts_.push_back({purchase, lines});
+  for (const ConsumeData& line : lines) Grant(purchase, line);
+  ConfirmDelivered();
+  Log::Info("Check consumable purchase");
+}
+
+void PurchaseManager::OnLateFrame() {
+  if (consumePendingProducts_.empty()) return;
+  if (checkTime_ > kRetryAfterSeconds) return TryToConsumePendingProducts();
+  checkTime_ += Time::RealDelta();
+}
+
+void PurchaseManager::TryToConsumePendingProducts() {
+  for (const auto& [purchase, lines] : std::vector(consumePendingProducts_)) {
+    for (const ConsumeData& line : lines) {
+      if (Grant(purchase, line)) continue;
+      Log::Warning("WARNING Cannot consume {} {} for {} yet. Will try again.", line.quantity, EnumName(line.type),
+                   purchase.definition.id);
+    }
+  }
+  ConfirmDelivered();
+}
+
+bool PurchaseManager::Grant(const Product& purchase, const ConsumeData& line) {
+  if (!line.Consume(ItemType::IAP, 0)) return false;
+  Log::Info("Consumed {} {} for {}", line.quantity, EnumName(line.type), purchase.definition.id);
+  HandleConsumePendingProduct(purchase, line);
+  return true;
+}
+
+void PurchaseManager::HandleConsumePendingProduct(const Product& purchase, const ConsumeData& line) {
+  for (auto& [pending, lines] : consumePendingProducts_) {
+    const auto found = std::ranges::find(lines, line);
+    if (pending.transactionId != purchase.transactionId || found == lines.end()) continue;
+    lines.erase(found);
+    return;
+  }
+  Log::Info("Could not find {} iap product in the comsumePendingProducts list.", purchase.definition.id);
+}
+
+void PurchaseManager::ConfirmDelivered() {
+  std::erase_if(consumePendingProducts_, [](const PendingProduct& pending) {
+    if (!pending.lines.empty() || !DataManager::Instance->Save()) return false;
+    Service<AppStore>().ConfirmPendingPurchase(pending.purchase);
+    return true;
+  });
+}
+
+void PurchaseManager::CheckNonConsumablePurchase(const VaskIAPButton& button, const Product& purchase) {
+  Log::Info("Check non consumable purchase");
+  SetBlocked(false);
+  Check(purchase.definition.id);
+  if (!button.consumePurchase) Service<AppStore>().ConfirmPendingPurchase(purchase);
+}
+
+void PurchaseManager::Check(const std::string& definitionID) {
+  if (definitionID == "REMOVE_ADS_LITE") HandleRemoveAds(false);
+  if (definitionID == "REMOVE_ADS_ALL") HandleRemoveAds(true);
+  for (const int box : {1, 2, 3}) {
+    if (definitionID == fmt::format("TIP_BOX_{}", box)) HandleTipBox(box);
+  }
+}
+
+void PurchaseManager::HandleRemoveAds(bool allAds) {
+  UserFirebaseDatabase& record = DataManager::Record();
+  const int level = allAds ? 2 : 1;
+  if (AddOnce<std::string>(record.iap, allAds ? "REMOVE_ADS_ALL" : "REMOVE_ADS_LITE")) {
+    VaskEventManager::TriggerEvent(events::kPrepareAdRemovePurchaseComplete, level);
+  }
+  FirebaseDatabaseManager::Instance->UpdateUserIAP();
+  record.levelRemoveAd = std::max(record.levelRemoveAd, level);
+  DataManager::Instance->Save();
+  FirebaseDatabaseManager::Instance->UpdateUserAdLevel();
+}
+
+void PurchaseManager::HandleTipBox(int value) {
+  UserFirebaseDatabase& record = DataManager::Record();
+  AddOnce(record.iap, fmt::format("TIP_BOX_{}", value));
+  AddOnce(record.ownedTipBox, value);
+  FirebaseDatabaseManager::Instance->UpdateUserIAP();
+  DataManager::Instance->Save();
+  FirebaseDatabaseManager::Instance->UpdateDataUserTipBox(record.ownedTipBox);
+}
+
+void PurchaseManager::RestoreIsStarting() {
+  Log::Info("RestoreIsStarting.");
+  SetBlocked(true);
+  restoreTimeOut_.Stop();
+  restoreTimeOut_ = StartRoutine(GiveUpOnRestore());
+}
+
+// A store that never answers must not block the game. A late answer is still taken.
+Routine PurchaseManager::GiveUpOnRestore() {
+  co_await RealSeconds(kRestoreLimitSeconds);
+  Log::Error("TIMEOUT => Restore");
+  SetBlocked(false);
+}
+
+void PurchaseManager::RestoreFinished(bool success) {
+  Log::Info("RestoreFinished. Result: {}", FlagText(success));
+  restoreTimeOut_.Stop();
+  SetBlocked(false);
+  for (const char* id : IAP_KEYS) {
+    if (Service<AppStore>().IsOwned(id)) Check(id);
+  }
+}

@@ -1,0 +1,84 @@
+// Buying and restoring: from the player's press to the store's answer.
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "game/services/FlagText.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/store/PurchaseManager.h"
+#include "game/services/store/Receipt.h"
+#include "game/services/store/VaskIAPButton.h"
+#include "game/services/store/VaskIAPStoreListener.h"
+#include "platform/PushNotifications.h"
+
+void VaskIAPButton::PurchaseProduct() {
+  if (buttonType == ButtonType::Restore) return;
+  AnalyticsManager::Instance->Event("iap_clicked", productId);
+  Log::Info("VaskIAPButton => Purchase {}", productId);
+  if (initCompleted) return StartPurchase();
+  Log::Info("Will consume after init completed");
+  shouldConsumeAfterInit = true;
+}
+
+// The blocker opens first, for the request may end at once.
+void VaskIAPButton::StartPurchase() {
+  PurchaseManager::Instance->PurchaseIsStarting(*this);
+  VaskIAPStoreListener::Instance().InitiatePurchase(productId, this);
+}
+
+PurchaseProcessingResult VaskIAPButton::ProcessPurchase(const Product& purchase) {
+  if (!initCompleted) Log::Info("INIT NOT COMPLETED!");
+  Log::Info("VaskIAPButton => ProcessPurchase {}", purchase.definition.id);
+  ProcessIAP(purchase);
+  return consumePurchase ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+}
+
+void VaskIAPButton::ProcessIAP(const Product& product) {
+  const ProductType type = product.definition.type;
+  if (onPurchaseComplete.HasListeners() && !fireWithPurchaseManager) {
+    onPurchaseComplete.Emit(*this);
+  } else if (autoFirePurchaseManager) {
+    if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
+    if (type == ProductType::Consumable) {
+      consumePurchase = false;
+      PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
+    }
+    onPurchaseComplete.Emit(*this);
+  }
+
+  if (type != ProductType::Subscription) SetInteractable(type == ProductType::Consumable);
+  if (Object()->IsActive()) Report(product);
+}
+
+void VaskIAPButton::Report(const Product& product) {
+  const auto receipt = Receipt::Parse(product.receipt);
+  if (const auto payload = receipt ? PayloadAndroid::Parse(receipt->Payload) : std::nullopt) {
+    AnalyticsManager::Instance->IAPEvent(product, payload->json, payload->signature);
+  } else {
+    Log::Warning("VaskIAPButton => Cannot read the receipt of {}", product.definition.id);
+  }
+  Service<PushNotifications>().SendTag("PurchasedUser", "true");
+}
+
+void VaskIAPButton::OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailureReason reason) {
+  Log::Info("VaskIAPButton => OnPurchaseFailed {}: {}", product ? product->definition.id : "none", EnumName(reason));
+  if (onPurchaseFailed.HasListeners() && !fireWithPurchaseManager) {
+    onPurchaseFailed.Emit(*this, reason);
+  } else if (autoFirePurchaseManager) {
+    PurchaseManager::Instance->PurchaseFailed(*this, reason);
+    onPurchaseFailed.Emit(*this, reason);
+  }
+  SetInteractable(true);
+}
+
+void VaskIAPButton::Restore() {
+  AppStore* store = VaskIAPStoreListener::Instance().StoreController();
+  if (buttonType != ButtonType::Restore || !store) return;
+  PurchaseManager::Instance->RestoreIsStarting();
+  store->RestoreTransactions(Bind(this, &VaskIAPButton::OnTransactionsRestored));
+}
+
+void VaskIAPButton::OnTransactionsRestored(bool success) {
+  Log::Info("Transactions restored: {}", FlagText(success));
+  PurchaseManager::Instance->RestoreFinished(success);
+}
