@@ -3,11 +3,11 @@
 #include "engine/scene/Component.h"
 
 class Animator;
-class Drawable;
+class SpriteRenderer;
 
 // What is left of a burnt food.
 class AshController : public Component {
  public:
   Ref<Animator> animator;
-  Ref<Drawable> spriteRenderer;
+  Ref<SpriteRenderer> spriteRenderer;
 };

@@ -9,7 +9,7 @@
 #include "game/data/BoardTypes.h"
 
 class Animator;
-class Drawable;
+class SpriteRenderer;
 class FoodJuiceController;
 
 // The food of one cell, with its mesh, shadow, juice and signs of burning. The mesh is a separate object that is loaded
@@ -23,17 +23,18 @@ class FoodController : public Component {
     bool isMixing = false;          // at the grid's centre
     bool isConvertedJoker = false;  // a little above its place
   };
-  static constexpr float kDepth = -1;
+  // Where a food rests, and where it flies over everything else on the board.
+  static constexpr float kDepth = -1, kLiftedDepth = -4;
   static constexpr float kDropHeight = 10;
   static constexpr float kJokerHop = 0.3f;
 
   // Holograms and obstacles have one too.
   FoodType foodType = FoodType::Meat;
-  Ref<Drawable> foodMesh;
+  Ref<SpriteRenderer> foodMesh;
 
   Tile myTile;
   Node meshParent;
-  Ref<Drawable> foodShadow, foodBurnSpriteRenderer;
+  Ref<SpriteRenderer> foodShadow, foodBurnSpriteRenderer;
   Ref<Animator> foodAnimator;
   Ref<FoodJuiceController> foodJuiceController;
   // The animator's states for a singed, a burning and a burnt food, then for crumbling ash.

@@ -3,11 +3,11 @@
 #include "engine/scene/Component.h"
 
 class Animator;
-class Drawable;
+class SpriteRenderer;
 
 // The ice over a cell.
 class FrozenController : public Component {
  public:
-  Ref<Drawable> meshRenderer;
+  Ref<SpriteRenderer> meshRenderer;
   Ref<Animator> animator;
 };

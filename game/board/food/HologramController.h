@@ -4,12 +4,12 @@
 #include "game/board/tile/Tile.h"
 
 class Animator;
-class Drawable;
+class SpriteRenderer;
 
 // The hologram that a cell shows in place of its food.
 class HologramController : public Component {
  public:
   Tile myTile;
   Ref<Animator> animator;
-  Ref<Drawable> meshRenderer;
+  Ref<SpriteRenderer> meshRenderer;
 };

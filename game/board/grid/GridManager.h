@@ -7,6 +7,7 @@
 #include "game/board/grid/Direction.h"
 #include "game/board/tile/Tile.h"
 #include "game/data/BoardTypes.h"
+#include "game/foundation/events/Track.h"
 
 class HologramController;
 class TransitionFunctions;
@@ -18,7 +19,7 @@ class GridManager : public Component {
  public:
   static inline Ref<GridManager> Instance;
   // Counts the objects that a build is waiting for.
-  static constexpr const char* rootTrackKey = "loadTile";
+  static constexpr const char* rootTrackKey = Track::kLoadTile;
 
   // The outermost parent is scaled during a rebuild; the next one keeps the grid's root centred under it.
   Node parentGridParent, parentGridCentre, parentGrid;
@@ -64,8 +65,9 @@ class GridManager : public Component {
   static Vec2 GetDirectionValue(Direction direction);
   static bool IsCross(Direction direction);
 
-  // False while a cascade, a build or an arriving support is changing the cells: no touch may edit the chain then.
+  // False while a cascade or a build is changing the cells: no touch may edit the chain then.
   bool IsSettled() const;
+  Wait UntilConverted() const;
   bool IsConverting() const;
   // Unselects and forgets the chain's cells; ResetSelections also clears the skewer and its line.
   void DropChain();
@@ -119,6 +121,11 @@ class GridManager : public Component {
  private:
   void CreateColumns(Vec2 newSize, Callback<> onFinish);
   void DropOldGrid();
+  void PlaceColumn(const Node& column, int x) const;
+  void PlaceTile(const Tile& tile) const;
+  // Checks once a frame, and gives up in the end.
+  static Routine WaitFor(std::function<bool()> condition);
+
   Tile LowestHole(int x) const;
   Tile GiverAbove(const Tile& tile) const;
 
@@ -130,7 +137,9 @@ class GridManager : public Component {
   Routine FlyHologram(Node partner, Node kept);
 
   void GatherFood(const Tile& tile);
+  void DealFoods(Callback<> onFinish);
   Routine SendFoodsHome();
 
   std::vector<Ref<HologramController>> waitingConvertHologram_;
+  bool isMixFinished_ = false;
 };

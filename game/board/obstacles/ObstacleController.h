@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/board/tile/Tile.h"
+#include "game/data/AudioTypes.h"
 #include "game/data/BoardTypes.h"
 
 class Animator;
@@ -39,7 +40,8 @@ class ObstacleController : public Component {
   Routine ValentineHeart(float clipLength);
   Routine BombAnimation(float clipLength, Tiles selectedList);
   void TurnIntoJokers(const Tile& centre, const Tiles& selectedList);
-  void SendIconToGoal() const;
+  // Plays the sound, and sends an icon to the goal.
+  void Announce(SfxType sound) const;
   Routine ReleaseObjectAfter(float seconds);
 
   RoutineHandle explosion_;

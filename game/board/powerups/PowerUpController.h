@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/BoardTypes.h"
 
@@ -48,7 +49,8 @@ class PowerUpController : public Component {
   void PlayUseAnimation();
   void PlayAnimation(std::string_view name);
   void SetAnimatorActiveness(bool active);
-  void SetMeshActive(bool active) { meshObject->SetActive(active); }
+  // The figure stands in for the icon.
+  void SetMeshActive(bool active);
 
   // Developer hooks.
   void UNLOCKTEST() { StartRoutine(DoUnlockAnimation()); }
@@ -56,7 +58,8 @@ class PowerUpController : public Component {
 
  private:
   bool IsUnlockAnimationDue() const;
-  void ShowLook(bool usable);
+  void ShowLook(bool usable, Sprite badge);
+  void ShowInsteadOfIcon(bool show);
 
-  bool isSwitchedOn_ = false, looksUsable_ = false;
+  bool isSwitchedOn_ = false;
 };

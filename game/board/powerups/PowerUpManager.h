@@ -65,22 +65,27 @@ class PowerUpManager : public Component {
   void PowerUp_MagicHat();
   void UseCard(const Tile& tileController, FoodType foodType);
   void OnClick_MagicHatCancel();
+  bool IsHatOpen() const { return isHatOpen_; }
   // The cards left in the open hat.
   int TemporalMagicCardHealth() const { return temporalMagicCardHealth_; }
 
  private:
   void BeginFlow();
   void EndFlow(bool powerUpActive);
-  static void CountForQuests();
+  static void ReportUse(PowerUpType type);
 
   Tiles EdibleTiles() const;
   Routine ColumnEatAnimation();
-  Routine Swallow(Tile tile, Vec3 mouth);
+  Routine Burp();
+  Routine Swallow(Tile tile);
+  Routine Chew(Color juice);
   void ShowMouth(size_t look);
+  void CloseMouth();
   static Routine PositionChanger(Node objectTransform, Vec3 targetPos, float time, Curve curve);
 
   Routine TossPan();
-  Routine EndHatFlow();
+  void EndExplanationAfter(float seconds);
+  Routine EndHatFlow(int cardsLeft);
 
   bool isFlowRunning_ = false, mouthBlock_ = false, isHatOpen_ = false;
   int temporalMagicCardHealth_ = 3;

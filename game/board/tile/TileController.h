@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/animation/Curve.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerHandler.h"
 #include "game/board/grid/Direction.h"
@@ -11,12 +12,13 @@
 
 class Animator;
 class AshController;
-class Drawable;
+class SpriteRenderer;
 class FoodController;
 class FrozenController;
 class HologramController;
 class ObstacleController;
 class OutlineManager;
+class ParticleSystem;
 
 // One cell of the board: what it holds, who its neighbours are, and how it answers a finger. Every position of the
 // grid's rectangle has one, gaps included. Ice, a hologram and ash are objects whose presence is the state; a released
@@ -35,9 +37,12 @@ class TileController : public Component, public PointerHandler {
   Ref<HologramController> hologramController;
   Ref<AshController> ashController;
   Ref<OutlineManager> outlineManager;
-  Ref<Drawable> background;
+  Ref<SpriteRenderer> background;
+  // The plates alternate like a chessboard.
+  std::vector<Sprite> backgroundSprites;
   // Shown while the cell is in the chain, and while a magic card hovers over it.
   Node selectedMark, litMark;
+  Ref<ParticleSystem> conversionSparkle;
   Node obstacleParent, blockParent;
 
   float tapCountResetDelay = 1;
@@ -108,30 +113,35 @@ class TileController : public Component, public PointerHandler {
   void UnselectTile();
   void ClearSelectedList();
   void PlaySound() const;
+  // The little squash of a food that lands.
+  void Bounce();
 
   // Conversion, ice and fire (TileConversion.cpp).
   Routine ConvertFood(FoodType foodType, float foodConvertAnimationTime, Converter converter);
-  bool IsConverting() const { return isConverting_; }
+  // Whether a conversion or a support is still changing what the cell shows.
+  bool IsConverting() const { return conversionsEnded_ != conversionsBegun_ || supportArrival_.IsRunning(); }
   void MeltFrozenAnimate();
   void BurnTile();
   void UpdateAsh();
   void LightTheTile(bool active);
   void Scale(Node current, Vec3 targetScale, float time, Callback<> onFinish = {});
+  // These two leave an object that has gone alone.
   static Routine _Scale(Node current, Vec3 targetScale, float time, Curve curve, Callback<> onFinish = {});
   static Routine PositionChange(Node current, Vec3 targetPosition, float time, Curve curve);
 
   // Supports (TileSupports.cpp). The cell must show a food.
   void ChangeTileWithSupport(SupportType supportType);
-  bool IsReceivingSupport() const { return supportArrival_.IsRunning(); }
 
  private:
   Tiles NeighboursToward(std::span<const Direction> directions) const;
+  // Everything but the marks of burning.
   void ReleaseContents();
 
   void TapInsideChain();
   void DragBack();
   void CutChainFromHere();
   Routine ResetTap();
+  void Squash(Routine routine);
   Routine VrellSelect(bool selected);
 
   Routine RemoveOldLook(float time, Converter converter);
@@ -141,7 +151,8 @@ class TileController : public Component, public PointerHandler {
   Routine SupportJokerComing(Node previousFood);
   Routine SupportBombComing(Node previousFood);
 
-  bool isTryingToUnselect_ = false, isConverting_ = false;
+  bool isTryingToUnselect_ = false;
+  int conversionsBegun_ = 0, conversionsEnded_ = 0;
   int tapCount_ = 0;
   int tileHealth_ = 4;
   RoutineHandle squash_, supportArrival_;

@@ -8,6 +8,7 @@
 #include "game/data/FoodIngredientsData.h"
 
 class LineRenderer;
+class ParticleSystem;
 class TrailRenderer;
 class VrellDisplay;
 struct LevelData;
@@ -33,6 +34,8 @@ class VrellManager : public Component {
 
   Ref<LineRenderer> lineRenderer;
   Ref<TrailRenderer> trailRenderer;
+  // Where the served foods vanish.
+  Ref<ParticleSystem> perfectBurst, wrongBurst;
   Ref<VrellDisplay> display;
   // Both for one segment of the line.
   float vrellSendAnimationTime = 0.7f, vrellSendClearingTime = 0.01f;
@@ -75,7 +78,7 @@ class VrellManager : public Component {
   Routine ClearLineRenderingWithAnimation();
   Routine SendFoodToScore(std::vector<Node> foods);
   static Routine MoveToTargetWithLerp(Node transform, Vec3 target, float time, Curve curve);
-  Routine MoveToTargetWithLerp(Vec2 start, Vec2 target, float time);
+  Routine MoveToTargetWithLerp(Vec3 start, Vec3 target, float time);
 
   std::vector<FoodIngredientsData> listFoodIngredientInVrell_;
 };

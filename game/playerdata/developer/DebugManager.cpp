@@ -1,6 +1,7 @@
 #include "game/playerdata/developer/DebugManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"

@@ -1,0 +1,85 @@
+// The Pan's shuffle: the plain foods gather at the centre, trade places, and fly home.
+
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/food/FoodController.h"
+#include "game/board/grid/GridManager.h"
+#include "game/board/tile/TileController.h"
+#include "game/foundation/tween/TransitionFunctions.h"
+#include "game/foundation/tween/Tween.h"
+#include "game/foundation/util/Extension.h"
+
+namespace {
+
+constexpr float kGatherDelay = 1, kDealDelay = 2, kHomeDelay = 0.2f;
+constexpr Vec3 kSwell{0.25f, 0.25f, 1};
+
+float FlightTime() { return Random::Range(0.5f, 1.0f); }
+
+}  // namespace
+
+Routine GridManager::MixTileFoods() {
+  if (PlainFoodTiles().empty()) co_return;
+  for (const Tile& tile : PlainFoodTiles()) GatherFood(tile);
+  co_await Seconds(kDealDelay);
+  isMixFinished_ = false;
+  DealFoods(Bind(this, [this] { StartRoutine(SendFoodsHome()); }));
+  co_await WaitFor([this] { return isMixFinished_; });
+}
+
+void GridManager::GatherFood(const Tile& tile) {
+  const Curve jump = Extension::GetRandom(mixingFoodsJumpCurve);
+  const Curve flight = Extension::GetRandom(mixingFoodsCurve);
+  const Node mesh = tile->foodController->FoodMeshObject();
+  const Vec3 scale = mesh->localScale;
+  mesh->localDepth = FoodController::kLiftedDepth;
+  StartRoutine(JumpObject(mesh, 1, kGatherDelay, 0.1f, jump));
+  transitionFunctions->Scale(mesh, scale + kSwell, kGatherDelay, 0.2f, jump);
+  transitionFunctions->Scale(mesh, scale, kGatherDelay + 0.5f, 0.5f, jump);
+  transitionFunctions->Move(mesh, Vec3(centerOfGrid, mesh->Position().z), kGatherDelay, FlightTime(), flight);
+  After(kGatherDelay, [tile] {
+    tile->foodController->foodShadow->SetEnabled(false);
+    tile->Heal();
+  });
+}
+
+void GridManager::DealFoods(Callback<> onFinish) {
+  const std::vector<FoodType> types = ReOrderedTiles();
+  const Tiles tiles = PlainFoodTiles();
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    FoodController& food = *tiles[i]->foodController;
+    Assets::Release(food.FoodMeshObject());
+    food.SetFood(types[i]);
+    food.CreateFoodMesh({.isInit = true, .isMixing = true}, i + 1 == tiles.size() ? onFinish : nullptr);
+  }
+}
+
+Routine GridManager::SendFoodsHome() {
+  const Tiles tiles = PlainFoodTiles();
+  for (const Tile& tile : tiles) tile->foodController->FoodMeshObject()->localDepth = FoodController::kLiftedDepth;
+  co_await Seconds(kHomeDelay);
+  for (const Tile& tile : tiles) {
+    const Curve flight = Extension::GetRandom(mixingFoodsCurve);
+    const Node mesh = tile->foodController->FoodMeshObject();
+    transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight, Bind(tile, [tile, mesh] {
+                                     mesh->localDepth = FoodController::kDepth;
+                                     PrepareTileFoodShadow(tile);
+                                     tile->Bounce();
+                                   }));
+  }
+  isMixFinished_ = true;
+}
+
+std::vector<FoodType> GridManager::ReOrderedTiles() const {
+  std::vector<FoodType> pool, types;
+  for (const Tile& tile : PlainFoodTiles()) pool.push_back(tile->Food());
+  while (!pool.empty()) types.push_back(Extension::Pop(pool));
+  return types;
+}
+
+Routine GridManager::JumpObject(Node moveThis, float jumpAmount, float delay, float time, Curve curve) {
+  if (delay > 0) co_await Seconds(delay);
+  if (!moveThis) co_return;
+  const Vec3 start = moveThis->LocalPosition();
+  co_await ::TileController::PositionChange(moveThis, {start.x, jumpAmount, start.z}, time, curve);
+}
