@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "game/foundation/util/MyTimer.h"
+
+class Label;
+
+// The tip box popup's note of a running free box: what it adds and how long it lasts. It hides itself at the end.
+class TipBoxBoosterDisplay : public Component {
+ public:
+  static std::string GetString(int64_t value) { return fmt::format("{:02}", value); }
+
+  void OnDisable() override { StopAllRoutines(); }
+
+  void Populate(int percent, MyTimer myTimer);
+
+  Ref<Label> remainText, percentText;
+
+ private:
+  Routine UpdateText(MyTimer myTimer);
+};
