@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/ScreenTypes.h"
+#include "game/meta/profile/ProfileDisplayManager.h"
 #include "game/services/FlagText.h"
 #include "platform/CloudAuthentication.h"
 #include "platform/CloudDatabase.h"
@@ -54,4 +55,5 @@ Routine GooglePlayServiceManager::LoadPicture() {
     if (checks == kMostChecks) co_return;
     co_await NextFrame();
   }
+  if (ProfileDisplayManager::Instance) ProfileDisplayManager::Instance->UpdateProfilePicture(GetProfilePicture());
 }

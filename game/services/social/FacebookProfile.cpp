@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/foundation/events/VaskEventManager.h"
+#include "game/meta/profile/ProfileDisplayManager.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/services/JsonFields.h"
@@ -94,6 +95,7 @@ void FacebookGamingServiceManager::UpdateProfile() {
   if (!UserDataLoaded()) return;
   FirebaseDatabaseManager::Instance->LoadFacebookData(userID_);
   StoreSocialId(userID_);
+  if (ProfileDisplayManager::Instance) ProfileDisplayManager::Instance->UpdateProfile(userPicture_, username_);
 }
 
 void FacebookGamingServiceManager::GetFriendsPlayingThisGame() {

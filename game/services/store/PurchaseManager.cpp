@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
+#include "game/meta/store/NonConsumableCheckerManager.h"
+#include "game/meta/store/StorePackManager.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/services/FlagText.h"
@@ -28,7 +30,10 @@ bool AddOnce(std::vector<T>& list, const T& value) {
 
 }  // namespace
 
-Ref<::StorePackManager> PurchaseManager::StorePackManager() { return storePackManager; }
+Ref<::StorePackManager> PurchaseManager::StorePackManager() {
+  if (!storePackManager) storePackManager = Scenes::Find<::StorePackManager>();
+  return storePackManager;
+}
 
 void PurchaseManager::SetBlocked(bool blocked) {
   if (const auto& blocker = CanvasPurchaseBlocker::Instance) blocked ? blocker->Open() : blocker->Close();
@@ -111,6 +116,7 @@ void PurchaseManager::Check(const std::string& definitionID) {
   for (const int box : {1, 2, 3}) {
     if (definitionID == fmt::format("TIP_BOX_{}", box)) HandleTipBox(box);
   }
+  if (NonConsumableCheckerManager::Instance) NonConsumableCheckerManager::Instance->PrepareNonConsumables();
 }
 
 void PurchaseManager::HandleRemoveAds(bool allAds) {

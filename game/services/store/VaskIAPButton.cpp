@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/effects/RefreshContentSizeFilter.h"
+#include "game/meta/store/StorePackManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/services/store/PurchaseManager.h"
 #include "game/services/store/VaskIAPStoreListener.h"
@@ -115,6 +116,10 @@ void VaskIAPButton::UpdateText() {
   if (priceText) priceText->SetText(product->localizedPriceString);
   if (valueText && !consumableDatas.empty()) valueText->SetNumber(consumableDatas.front().quantity);
 
+  if (const auto packs = PurchaseManager::Instance ? PurchaseManager::Instance->StorePackManager() : nullptr) {
+    for (const ConsumeData& goods : consumableDatas) packs->PrepareConsumableData(goods, productId);
+    packs->PrepareDisplay();
+  }
   RefreshLayout();
   initCompleted = true;
 
