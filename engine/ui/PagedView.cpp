@@ -21,8 +21,16 @@ PagedView::PagedView() {
 int PagedView::PageCount() const { return static_cast<int>(content->ChildCount()); }
 
 void PagedView::OnCreate() {
-  const Vec2 size = Object()->Size();
   page_ = std::max(0, std::min(startingPage, PageCount() - 1));
+  ArrangePages();
+}
+
+void PagedView::OnLayout() {
+  if (Object()->Size() != pageSize_) ArrangePages();
+}
+
+void PagedView::ArrangePages() {
+  const Vec2 size = pageSize_ = Object()->Size();
   content->Dock({0, 0.5f}, {PagePosition(page_), 0});
   content->SetSize({size.x * static_cast<float>(PageCount()), size.y});
   float x = size.x / 2;

@@ -26,15 +26,18 @@ class PagedView : public ScrollView {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnLayout() override;
   bool InterceptsPress() const override { return false; }
   void HandleEndDrag(const PointerEvent& event) override;
   bool HandleWheel(const PointerEvent&) override { return false; }
 
  private:
   void Coast(float seconds) override;
+  void ArrangePages();
   float PagePosition(int page) const;
   void ShowToggles() const;
 
   int page_ = 0;
+  Vec2 pageSize_{0};
   bool changing_ = false;
 };

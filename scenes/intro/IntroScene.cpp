@@ -6,10 +6,13 @@
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/loading/IntroMenu.h"
 #include "game/foundation/vision/CVDFilter.h"
+#include "game/meta/event/GameEventManager.h"
+#include "game/meta/quests/QuestManager.h"
 #include "scenes/AllScenes.h"
 #include "scenes/player/PlayerScreens.h"
 #include "scenes/services/ServiceManagers.h"
 #include "scenes/shell/ShellScreens.h"
+#include "scenes/shop/ShopScreens.h"
 
 namespace {
 
@@ -35,6 +38,9 @@ void BuildIntroScene(Node root) {
   root->AddChild("SpriteManager")->Add<SpriteManager>();
   root->AddChild("ColorManager")->Add<ColorManager>();
   BuildAudio(root);
+  root->AddChild("QuestManager")->Add<QuestManager>();
+  root->AddChild("GameEventManager")->Add<GameEventManager>();
+  BuildShopManagers(root);
 
   root->AddChild("CVDFilter")->Add<CVDFilter>();
   BuildPurchaseBlocker(root);

@@ -47,6 +47,11 @@ std::optional<DateTime> TimeText::ParseDate(std::string_view text) {
   return local_days(date) + *clock;
 }
 
+std::optional<DateTime> TimeText::ParseRemoteDate(std::string_view text) {
+  if (!HasShape(text, "0000/00/00 00:00:00")) return std::nullopt;
+  return ParseDate(fmt::format("{}/{}/{}{}", text.substr(8, 2), text.substr(5, 2), text.substr(0, 4), text.substr(10)));
+}
+
 // [-][days.]hh:mm:ss[.fraction]
 std::optional<TimeSpan> TimeText::ParseDuration(std::string_view text) {
   const bool negative = text.starts_with('-');

@@ -11,6 +11,8 @@ namespace TimeText {
 
 std::string FormatDate(DateTime time);
 std::optional<DateTime> ParseDate(std::string_view text);
+// Remote configuration writes its dates year first: "2022/02/21 15:00:00".
+std::optional<DateTime> ParseRemoteDate(std::string_view text);
 std::string FormatDuration(TimeSpan span);
 std::optional<TimeSpan> ParseDuration(std::string_view text);
 

@@ -4,12 +4,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+#include "game/level/data/GeneralEventData.h"
 
 // The calendar of the seasonal event. The event has an end, which remote configuration may move, and no start.
 class GameEventManager : public Component {
  public:
-  static constexpr char kValentinesEvent[] = "ValentinesDay2022";
   static constexpr int kValentinesLevelCount = 10;
+
+  // UserSave::valentinesEventBeatLevels follows the length of the score list, and then takes these two values.
+  static constexpr int kRewardDue = kValentinesLevelCount + 1;
+  static constexpr int kRewardCollected = kRewardDue + 1;
 
   static inline Ref<GameEventManager> Instance;
 
@@ -19,6 +23,7 @@ class GameEventManager : public Component {
 
   void OnCreate() override;
 
+  GeneralEventData generalEventData;
   DateTime valentinesEventEndDate = std::chrono::local_days(std::chrono::year(2022) / 2 / 21);
 
  private:

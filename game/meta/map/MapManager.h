@@ -59,7 +59,8 @@ class MapManager : public Component {
   // By MapDoorType.
   std::array<Node, 5> doorImages;
   std::vector<Decoration> decorations;
-  Node currentLevelLight;
+  // Behind and over the button of the reached level.
+  Node currentLevelLight, currentLevelMarker;
   Ref<MapPlayButtonController> mapPlayButtonController;
   Ref<PagedView> pages;
   float playTriangleOpenPopupTime = 0.7f;

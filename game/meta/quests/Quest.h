@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Callback.h"
 #include "game/meta/quests/QuestData.h"
 
 // The live progress of one quest or trophy. Reaching a tier pays its rewards at once.
-class Quest : public QuestData {
+class Quest : public QuestData, public std::enable_shared_from_this<Quest> {
  public:
   // Also makes a fresh copy of another quest: `Quest(quest.Definition())`.
   explicit Quest(const QuestData& data) : QuestData(data), id(data.filterID) {}
@@ -16,6 +17,7 @@ class Quest : public QuestData {
   bool IsCompleteAll() const { return TiersReached() >= std::ssize(neededValues); }
   int CurrentNeededValue() const { return neededValues.at(TiersReached()); }
   float Percentage() const { return static_cast<float>(currentValue) / static_cast<float>(CurrentNeededValue()); }
+  int CoinsOfTier(int index) const;
   Sprite GetIcon() const { return icon; }
   Color GetIconColor() const { return iconColor; }
 
@@ -42,4 +44,5 @@ class Quest : public QuestData {
  private:
   bool Counts(ProgressKind kind, QuestSource from, QuestLogic how) const;
   void ReachTier();
+  void AddOneByOne(int amount);
 };

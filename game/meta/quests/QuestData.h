@@ -37,6 +37,9 @@ struct QuestData {
   Color iconColor;
   TrophyShapeType trophyShapeType = TrophyShapeType::Normal;
   std::vector<Rewards> rewards;  // by tier
+
+  // A trophy's localised string is its name; this entry says what it asks for, and takes {count}.
+  std::string GoalKey() const { return localizedString + "_Goal"; }
 };
 
 // Reads and checks content/tables/quests.json or trophies.json.

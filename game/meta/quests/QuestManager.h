@@ -51,6 +51,7 @@ class QuestManager : public Component {
  private:
   friend class Quest;
 
+  void RecordTier(const Quest& quest);
   void QueueTrophy(const Quest& trophy);
   void ReplaceQuest(const Quest& completed);
   void WriteRecord() const;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Assets.h"
+#include "game/data/BoardTypes.h"
+#include "game/data/GoodsTypes.h"
+
+// One thing that the wheel can pay.
+struct LuckySpinPrizeInfo {
+  ConsumeType consumeType = ConsumeType::coin;
+  // Optional: shown in the won popup in place of the icon.
+  AssetReference asset;
+  std::string PrizeNameLocalizedString;
+  Sprite prizeIcon;
+  int amount = 0;
+  int prizeWeight = 0;
+
+  // Whether the amount is a number of hours or minutes.
+  bool IsTimed() const;
+  // The amount as its slot on the wheel writes it: "x2", "30m".
+  std::string SlotText() const;
+};
+
+// The prizes of content/tables/wheel.json, from which the wheel draws its slots.
+struct LuckySpinPrizeData {
+  static constexpr size_t kSlotCount = 8;
+
+  // `showpiece` makes the asset of a prize that names a picture for it.
+  static LuckySpinPrizeData Load(const std::function<AssetReference(Sprite)>& showpiece);
+
+  std::vector<LuckySpinPrizeInfo> luckySpinPrizeInfoList;
+};
+
+// None for goods of any other kind.
+std::optional<PowerUpType> PowerUpOf(ConsumeType type);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/meta/wheel/LuckySpinPrizeData.h"
+
+// One slot of the wheel.
+class LuckySpinPrizeDisplayController : public Component {
+ public:
+  void PopulatePrizeObject(const LuckySpinPrizeInfo& prize) const {
+    SetPrizeObjectSprite(prize.prizeIcon);
+    SetPrizeObjectText(prize.SlotText());
+  }
+  void SetPrizeObjectSprite(Sprite sprite) const { prizeImage->sprite = sprite; }
+  void SetPrizeObjectText(std::string text) const { prizeText->SetText(std::move(text)); }
+
+  Ref<Image> prizeImage;
+  Ref<Label> prizeText;
+};
