@@ -24,9 +24,7 @@ const Tile& ChainEnd() { return GridManager::Instance->currentSelectedTile; }
 // The chef's words on a power-up count as a tutorial too, but choose no cells.
 bool IsScriptRunning() {
   const TutorialManager& tutorial = *TutorialManager::Instance;
-  const TutorialType type = tutorial.ActiveTutorialType();
-  return tutorial.isTutorialActive && type != TutorialType::Mouth && type != TutorialType::Pan &&
-         type != TutorialType::MagicHat && type != TutorialType::MagicHatLeft;
+  return tutorial.isTutorialActive && !tutorial.IsExplainingPowerUp();
 }
 
 // Answers whether the Mouth took the touch.

@@ -51,7 +51,7 @@ class DialogHandler : public Component {
   static void Say(const std::string& key);
   static void SayAny(const std::vector<std::string>& keys);
   std::vector<std::string> IntroductionTo(int level) const;
-  void OnWrongOrder(bool isTutorialLevel);
+  void OnWrongOrder();
   void OnPerfectOrder();
   void SayNextSuccess();
   std::string StepLine() const;

@@ -26,6 +26,8 @@ class DialogPanel : public PanelPopupController {
   Ref<Label> dialogText;
   Ref<Animator> animator;
   float timePerWord = 1;
+  // A line has come up.
+  Signal<> onLine;
 
   ::PanelPopupType PanelPopupType() const override { return PanelPopupType::DialogBox; }
   void OnCreate() override;
@@ -39,6 +41,8 @@ class DialogPanel : public PanelPopupController {
   void InstantClose(bool isPermanent);
   // Ends the line on show at the next frame.
   void Skip();
+  // Takes back every infinite line, for when what they ask for is over.
+  void DropInstructions();
 
   // Set these ahead of a line that uses them.
   ::LocalizedArguments& LocalizedArguments() { return localizedArguments_; }
@@ -48,7 +52,9 @@ class DialogPanel : public PanelPopupController {
   void TEST_ADD_10_TALK();
 
  private:
+  bool Admits(const DialogData& line) const;
   Routine ReadLines();
+  void Show(const DialogData& line);
 
   // The first is on show.
   std::deque<DialogData> waitingDialogs_;

@@ -36,5 +36,5 @@ class DumoManager : public Component {
   Routine Perform(DumoAnimationState state, bool turnBackIdle, int repeatTime);
   void PlayOnActiveView(DumoAnimationState state);
 
-  bool isBusy_ = false;
+  RoutineHandle sequence_;
 };

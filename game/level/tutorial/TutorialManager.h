@@ -51,6 +51,8 @@ class TutorialManager : public Component {
   // Begins a step, whose line the chef says.
   void SetTutorial(TutorialType type);
   void TutorialState(bool active) { isTutorialActive = active; }
+  // Whether the chef is only explaining a power-up, which chooses no cells.
+  bool IsExplainingPowerUp() const;
   void EndTutorial();
   void OnClick_SkipButton();
 
@@ -68,8 +70,50 @@ class TutorialManager : public Component {
   void SetRenderObjects(bool active);
   void SendOrderTutorial(int orderControllerIndex, bool withoutHelp);
 
+  // Ends the first level's look at the goals, once: on time, or early by the arrow's button.
   void FirstPlay_OnFinish_TargetShow();
 
  private:
+  bool IsAllSelected() const;
+  void OnGuidedServe();
+  void AbandonScript();
+  Routine AbandonWithLevel();
+
+  static Tiles CellsAt(const std::vector<Vec2>& coordinates);
+  // Darkens all but these cells, and walks the hand over those that are not excepted.
+  void GuideThrough(const std::vector<Vec2>& cells, const std::vector<Vec2>& except = {});
+  void SelectAnywhere();
+  static void HidePointers();
+  static void LowerPanels();
+  static Wait BoardAtRest(int subLevel);
+
+  // The first level (TutorialFirstPlay.cpp).
+  void FirstPlay();
+  void FirstPlay_2();
+  Routine FirstPlay_3();
+  Routine FirstPlay_4();
+  Routine FirstPlay_5();
+  Routine FirstPlay_6();
+  void FirstPlay_6_Stage2();
+  Routine FirstPlay_7();
+  void FirstPlayFifthSubLevel_HELP_PLAYER();
+  void FirstPlay_Finish();
+  bool AcceptsFirstPlayServe(bool isPerfect, const Ref<OrderController>& orderCard, int sentOrderCount);
+  void ContinueFirstPlay();
+  void NextStep();
+  Routine FreePlay(int subLevel, TutorialType step);
+
+  // Ice, the joker and the box (TutorialElements.cpp).
+  void FrozenTileTutorial();
+  void JokerTileTutorial();
+  Routine JokerTutorial_End();
+  Routine IngredientBoxTutorial();
+
   TutorialType activeTutorialType_ = TutorialType::FirstPlay, previousTutorialType_ = TutorialType::FirstPlay;
+  // The hand's path.
+  std::vector<Vec3> tilePositionList_;
+  // The step that analytics knows.
+  int firstTutorialStep_ = 0;
+  // The next CheckTutorial belongs to a serve; and the script stands still until there is one.
+  bool isServing_ = false, awaitsServe_ = false;
 };
