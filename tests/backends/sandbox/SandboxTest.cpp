@@ -1,0 +1,177 @@
+#include <fstream>
+
+#include "backends/sandbox/Sandbox.h"
+#include "platform/Awaited.h"
+#include "platform/CloudAuthentication.h"
+#include "platform/CloudDatabase.h"
+#include "platform/EventAnalytics.h"
+#include "platform/GamesPlatform.h"
+#include "platform/RemoteConfiguration.h"
+#include "platform/SocialNetwork.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class SandboxTest : public EngineTest {
+ protected:
+  SandboxTest() { Launch("ayse"); }
+
+  // Each phone has a data folder of its own.
+  void Launch(const std::string& account, const std::string& phone = "phone", bool offline = false) {
+    config.dataFolder = folder / phone;
+    Restart();
+    sandbox.reset();
+    sandbox.emplace(*runtime, SandboxConfig{folder / "services", account, offline});
+    Service<CloudDatabase>().EnablePersistence();
+    Service<SocialNetwork>().Initialize({}, {});
+    Service<GamesPlatform>().Activate();
+    Service<GamesPlatform>().Authenticate({});
+    Frames();
+    Service<CloudAuthentication>().SignIn(Service<GamesPlatform>().ServerAuthCode(), {});
+    Frames();
+  }
+
+  std::string Read(const std::string& path) {
+    Awaited<CloudRead> read;
+    Service<CloudDatabase>().Read(path, read.Receiver());
+    Frames();
+    return read.Value().outcome == Outcome::Completed ? read.Value().json.value_or("nothing") : "failed";
+  }
+
+  static void Write(const std::string& path, const std::string& json) { Service<CloudDatabase>().SetJson(path, json); }
+
+  std::string Remote(const std::string& key) {
+    auto& remote = Service<RemoteConfiguration>();
+    remote.SetDefaults({{key, "default"}}, {});
+    remote.Fetch({}, {});
+    remote.Activate({});
+    Frames();
+    return remote.Value(key).value();
+  }
+
+  std::optional<Sandbox> sandbox;
+  const std::string ayse = "Users/" + Sandbox::CloudUserId("ayse");
+};
+
+TEST_F(SandboxTest, TheCloudIsOneTreeWhoseListsAreAddressedByIndex) {
+  EXPECT_EQ(Read(ayse), "nothing");
+  Write(ayse, R"({"coin":1,"helpers":[3,3]})");
+  Write(ayse + "/helpers/1", "4");
+  Write(ayse + "/events/0/", R"({"scores":[7]})");
+  Write(ayse + "/coin", "not json");
+  EXPECT_EQ(Read(ayse), R"({"coin":1,"helpers":[3,4],"events":[{"scores":[7]}]})");
+  EXPECT_EQ(Read(ayse + "/events/0/scores"), "[7]");
+
+  Service<CloudDatabase>().Remove(ayse, {});
+  EXPECT_EQ(Read(ayse), "nothing");
+}
+
+TEST_F(SandboxTest, OnlyItsOwnerOpensARecordAndWritesABoard) {
+  const std::string board = "FB_Users/" + Sandbox::SocialId("ayse");
+  Write(board, "[0]");
+  EXPECT_EQ(Read(board), "nothing") << "written without a social login";
+  Service<SocialNetwork>().LogIn({}, {});
+  Frames();
+  Write(board, "[1]");
+  Write(ayse, "2");
+
+  Launch("mert");
+  Service<SocialNetwork>().LogIn({}, {});
+  Frames();
+  const std::string mert = "Users/" + Sandbox::CloudUserId("mert");
+  for (const std::string& path : {ayse, mert + "/../" + ayse, std::string("Users"), std::string("Users//x")}) {
+    Write(path, "666");
+    EXPECT_EQ(Read(path), "failed") << path;
+  }
+  Write(board, "666");
+  EXPECT_EQ(Read(board), "[1]");
+  EXPECT_EQ(sandbox->CloudValue(ayse), "2");
+}
+
+TEST_F(SandboxTest, OfflineWritesOutliveAKillAndArriveAtTheNextConnection) {
+  Read(ayse);
+  Write(ayse, R"({"coin":1,"heart":5})");
+
+  Launch("ayse", "phone", true);
+  Write(ayse + "/coin", "2");
+  Write(ayse + "/heart", "4");
+  Write(ayse + "/coin", "3");
+  Launch("ayse", "phone", true);
+  EXPECT_EQ(Read(ayse), R"({"coin":3,"heart":4})");
+  EXPECT_EQ(sandbox->CloudValue(ayse + "/coin"), "1");
+  EXPECT_EQ(Read("FB_Users/1"), "failed") << "a record never seen is not known to be absent";
+
+  sandbox->SetOffline(false);
+  EXPECT_EQ(sandbox->CloudValue(ayse), R"({"coin":3,"heart":4})");
+
+  // The queue is empty now, so it cannot undo what another phone writes later.
+  Launch("ayse", "tablet");
+  Write(ayse + "/coin", "9");
+  Launch("ayse");
+  EXPECT_EQ(Read(ayse + "/coin"), "9");
+}
+
+TEST_F(SandboxTest, AFaultMeetsTheCallsItNamesAndAStalledAnswerComesWhenItIsLifted) {
+  Write(ayse, "1");
+  sandbox->SetFault(SandboxService::Database, Fault::Fail, "FB_Users");
+  EXPECT_EQ(Read("FB_Users/1"), "failed");
+  EXPECT_EQ(Read(ayse), "1");
+
+  sandbox->SetFault(SandboxService::Database, Fault::Stall);
+  Awaited<CloudRead> read;
+  Service<CloudDatabase>().Read(ayse, read.Receiver());
+  Advance(30);
+  EXPECT_FALSE(read.HasArrived());
+  sandbox->SetFault(SandboxService::Database, Fault::None);
+  Frames();
+  EXPECT_EQ(read.Value().json, "1");
+}
+
+TEST_F(SandboxTest, RemoteValuesAreWrittenOnceAndThePhoneKeepsTheLastGoodOnes) {
+  EXPECT_THAT(Remote("eventDates"), HasSubstr(R"("endDateTime":"2026/03/16 12:00:00")"));
+  EXPECT_THAT(Remote("limitedTimeIAPOffers"), HasSubstr(R"("end":"2026-03-16 12:00")"));
+  EXPECT_EQ(Remote("maxHeart"), "default");
+  sandbox->SetRemoteValue("maxHeart", "7");
+  Launch("ayse");
+  EXPECT_EQ(Remote("maxHeart"), "7");
+
+  sandbox->SetRemoteValue("maxHeart", "8");
+  Launch("ayse", "phone", true);
+  EXPECT_EQ(Remote("maxHeart"), "7");
+
+  std::ofstream(folder / "services/remote-config.json") << "{ half an edit";
+  Launch("ayse");
+  EXPECT_EQ(Remote("maxHeart"), "7");
+  EXPECT_EQ(Logged("holds no JSON object"), 1);
+}
+
+TEST_F(SandboxTest, TwoOpenSandboxesShareAFolder) {
+  config.dataFolder = folder / "tablet";
+  Restart();
+  Sandbox other(*runtime, {folder / "services", "mert"});
+  other.SetCloudValue(ayse + "/coin", "1");
+  sandbox->SetCloudValue(ayse + "/heart", "2");
+  EXPECT_EQ(other.CloudValue(ayse), R"({"coin":1,"heart":2})");
+
+  Service<EventAnalytics>().LogEvent("hello", {});
+  EXPECT_EQ(other.Analytics(AnalyticsService::Event).size(), 1U);
+  EXPECT_TRUE(sandbox->Analytics(AnalyticsService::Event).empty());
+}
+
+TEST_F(SandboxTest, DamagedFilesAndOddAccountNamesDoNoHarm) {
+  sandbox.reset();
+  for (const char* file : {"services/servers.db", "phone/phone/services.db", "phone/phone/notifications.json"}) {
+    std::ofstream(folder / file) << std::string(5000, 'x');
+  }
+  const std::string account = "../../Ay\xFF/şe";
+  Launch(account);
+  const std::string record = "Users/" + Sandbox::CloudUserId(account);
+  Write(record, "1");
+  EXPECT_EQ(Read(record), "1");
+  EXPECT_TRUE(std::filesystem::exists(folder / "services/servers.db.damaged"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "services/inbox" / Sandbox::CloudUserId(account)));
+}
+
+}  // namespace
