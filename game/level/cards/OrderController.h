@@ -16,7 +16,6 @@ class Image;
 class OrderDisplay;
 class OrderFaceDialog;
 class Popping;
-class SizeFitter;
 
 inline namespace Order {
 
@@ -39,7 +38,6 @@ class OrderController : public Component {
   Ref<OrderDisplay> orderDisplay;
   Ref<OrderStatus> orderStatus;
   std::vector<Ref<FoodRowDisplay>> listFoodRowDisplay;
-  Ref<SizeFitter> orderControllerContentSizeFitter;
 
   // The card's own copy.
   OrderData orderData;
@@ -49,7 +47,6 @@ class OrderController : public Component {
   void ShowAsCombo(Color backLight);
   // A card that is not shown cannot be touched either.
   void SetShown(bool shown);
-  bool IsShown() const;
   void UpdateState();
   // Answers whether the customer's patience has just run out.
   bool DecreaseOrderHealth();
@@ -67,9 +64,9 @@ class OrderController : public Component {
 
  private:
   Routine SendFaceToScoreAnimation(Node baseTransform, Node targetTransform, float time, Curve curve);
-  Routine RectSizeChanger(Node baseRect, Vec2 targetSize, float time, Curve curve);
-  Routine CanvasGroupAlphaTransition(Ref<CanvasGroup> group, float targetAlpha, float delay, float time, Curve curve);
-  Routine ColorTransition(Ref<Image> baseImage, Color targetColor, float time, Curve curve);
+  static Routine RectSizeChanger(Node baseRect, Vec2 targetSize, float time, Curve curve);
+  static Routine CanvasGroupAlphaTransition(Ref<CanvasGroup> group, float targetAlpha, float delay, float time, Curve curve);
+  static Routine ColorTransition(Ref<Image> baseImage, Color targetColor, float time, Curve curve);
 
   int score_ = 0;
 };

@@ -73,8 +73,9 @@ class GameManager : public Component {
   void RememberLevel(int level) const;
   Routine LevelWon();
   Routine WonAnimation();
-  Routine DisableFocusWithDelay(float delay);
-  Routine ActivatePanelDumoWithDelay(float delay);
+  static Routine DisableFocusWithDelay(float delay);
+  static Routine ActivatePanelDumoWithDelay(float delay);
+  void RecordBestScore() const;
 
   LevelData mainLevelData_;
   bool isOfferOpen_ = false;

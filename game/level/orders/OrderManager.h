@@ -8,6 +8,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
+#include "game/foundation/events/Track.h"
 #include "game/level/data/OrderData.h"
 
 class Label;
@@ -29,7 +30,7 @@ class OrderManager : public Component {
   using Card = Ref<OrderController>;
 
   static inline Ref<OrderManager> Instance;
-  static constexpr const char* SendOrderTrackKey = "sendOrderProcess";
+  static constexpr const char* SendOrderTrackKey = Track::kSendOrderProcess;
 
   Node orderParentTransform, garbage;
   Ref<VerticalLayoutGroup> orderDisplayVerticalLayoutGroup;
@@ -119,24 +120,28 @@ class OrderManager : public Component {
   void RequestCard(Callback<Card> onReady);
   void OnCardReady(bool isInteractable, bool isAnimated, Card card);
   void ReleaseCard(const Card& card) const;
-  Routine Slide(Card card, Vec2 target, float time);
-  Routine Refill();
+  RoutineHandle Slide(const Card& card, Vec2 target, float time) const;
+  Routine Refill(RoutineHandle closingUp);
+  static void RateSkewerAgain();
 
   bool CanServe(const Card& card) const;
   static void ReportPerfectServe();
   Routine OrderSendAnimation(Serve serve, RoutineHandle previous);
+  static Routine SendCustomerOff(Serve serve, bool isMissed);
   Routine LosePatience();
 
   Routine GridProcess(bool isPerfect);
   Routine GridEvents(bool isPerfect);
   void OnTrackCompleted(const std::string& key);
 
-  Routine DelayedActionFace(size_t index, float time);
-  Routine DelayedAction(size_t index, float time);
+  static Routine DelayedActionFace(Card card, float time);
+  Routine DelayedAction(Card card, float time);
 
   std::vector<OrderData> extraOrders_;
   int missedInSubLevel_ = 0, loadingCards_ = 0;
-  RoutineHandle cardSequence_, cascade_, closing_;
+  // Of the latest serve, whose card sequence ends after those of all earlier ones.
+  RoutineHandle cardSequence_, cascade_;
+  RoutineHandle closing_;
 };
 
 }  // namespace Order

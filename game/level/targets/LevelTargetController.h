@@ -9,7 +9,7 @@
 class Animator;
 class CanvasGroup;
 class Image;
-class Label;
+class LevelTargetInfoController;
 class MiniCircleEffect;
 class Popping;
 
@@ -19,9 +19,8 @@ class LevelTargetController : public Component, public LevelTargetProperty {
  public:
   Ref<Popping> popping, textPopping;
   Ref<CanvasGroup> canvasGroup;
-  // The extra image is the ice over the icon.
-  Ref<Image> myImage, myImageExtra, foodShadow, correctImage, wrongImage;
-  Ref<Label> myText;
+  Ref<LevelTargetInfoController> info;
+  Ref<Image> foodShadow, correctImage, wrongImage;
   Ref<Animator> correctImageAnimator, failImageAnimator;
   std::vector<Ref<MiniCircleEffect>> listCircle;
 
