@@ -11,13 +11,11 @@ void BuildLevelStartPopup(const Node& root);
 void BuildBackdrop(const Node& root);
 // The bar along the top, with GameManager and ScoreManager.
 void BuildHud(const Node& root);
-// These two answer their canvas, which the focus overlay lifts.
+// These two answer their canvas, which the focus overlay lifts. The goals bring their announcement and flying icons.
 Ref<class Canvas> BuildGoals(const Node& root);
 Ref<class Canvas> BuildOrderColumn(const Node& root);
-void BuildFlyingIcons(const Node& root);
-void BuildAnnouncePopup(const Node& root);
 void BuildCelebration(const Node& root);
 void BuildExtraOrderPopup(const Node& root);
 void BuildWinPopup(const Node& root);
-void BuildLosePopup(const Node& root);
-void BuildLeavePopups(const Node& root);
+// The lose popup, and the two of leaving a level.
+void BuildLosePopups(const Node& root);

@@ -58,6 +58,7 @@ class GameManager : public Component {
   Routine LevelLose();
   // Answers false, and does nothing, when the level is already decided.
   bool LeaveLevel();
+  bool DoesLeavingCostHeart() const { return currentLevel != 1; }
 
  private:
   Routine ReportScreen();

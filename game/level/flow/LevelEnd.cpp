@@ -201,6 +201,6 @@ bool GameManager::LeaveLevel() {
   TutorialManager::SetLayerToDefault(GridManager::Instance->listTileController);
   TutorialManager::Instance->SetRenderObjects(false);
   ReportNoWin(&AnalyticsManager::QuitProgress, currentLevel);
-  if (currentLevel != 1) HeartManager::Instance->SpendHeart();
+  if (DoesLeavingCostHeart()) HeartManager::Instance->SpendHeart();
   return true;
 }

@@ -29,6 +29,17 @@ void ScoreManager::LoadScoreSettings(const LevelData& levelData) {
   PrepareScoreBar();
 }
 
+void ScoreManager::PrepareScoreBar() {
+  for (const auto& star : StarManager::Instance->starControllerList) {
+    star->Object()->anchorMin.x = star->Object()->anchorMax.x = ShareOfBar(starScores.at(star->starID));
+  }
+  UpdateScore();
+}
+
+float ScoreManager::ShareOfBar(int score) const {
+  return static_cast<float>(score) / static_cast<float>(starScores.back());
+}
+
 void ScoreManager::UpdateScore() {
   ShowScore(false, 0);
   ShowMultiplier(comboCounter);
@@ -66,8 +77,7 @@ void ScoreManager::ScoreUpForDebug() {
 
 void ScoreManager::ShowScore(bool colorWithFace, float similarityValue) {
   UpdateStar();
-  displayScoreBar->Display(static_cast<float>(score_) / static_cast<float>(starScores.back()), colorWithFace,
-                           similarityValue);
+  displayScoreBar->Display(ShareOfBar(score_), colorWithFace, similarityValue);
 }
 
 // A score exactly on a threshold changes nothing either way.

@@ -37,7 +37,8 @@ class ScoreManager : public Component {
   int GetPlayerLevelMaxScore() const;
 
   void LoadScoreSettings(const LevelData& levelData);
-  void PrepareScoreBar() { UpdateScore(); }
+  // Puts each star where the fill stands at its threshold.
+  void PrepareScoreBar();
   void UpdateScore();
   // `check` says that the skewer fitted, `isGameFinished` that the order was left over at a win.
   void UpdateScore(const Ref<OrderController>& orderController, bool check, int mistake, float similarityValue,
@@ -45,6 +46,7 @@ class ScoreManager : public Component {
   void ScoreUpForDebug();
 
  private:
+  float ShareOfBar(int score) const;
   void ShowScore(bool colorWithFace, float similarityValue);
   void UpdateStar();
   void UpdateCombo();

@@ -1,0 +1,50 @@
+#include "game/foundation/tween/ColorFunctions.h"
+#include "game/foundation/tween/TransitionFunctions.h"
+#include "game/level/targets/CanvasFoodTransition.h"
+#include "game/level/targets/CanvasGoals.h"
+#include "game/level/targets/LevelTargetManager.h"
+#include "scenes/play/PlayPieces.h"
+#include "scenes/play/PlayScreens.h"
+#include "scenes/shell/ShellScreens.h"
+
+namespace {
+
+constexpr int kFlyingIconCount = 32;
+
+void BuildFlyingIcons(const Node& root) {
+  const Node canvas = AddCanvas(root, "FlyingIcons", sorting::kFlyingIcons);
+  const auto flights = canvas->Add<CanvasFoodTransition>();
+  flights->transitionFunctions = canvas->Add<TransitionFunctions>();
+  flights->colorFunctions = canvas->Add<ColorFunctions>();
+  for (int i = 0; i < kFlyingIconCount; ++i) flights->list.push_back({kit::Icon(canvas, "fx/soul", {}, 84)});
+
+  flights->move = {.time = 0.6f, .curve = Curve::EaseInOut()};
+  flights->scale = {.time = 0.2f, .curve = Curve::Overshoot(), .targetFloat = 1.25f};
+  flights->colorFadeIn = {.time = 0.08f, .targetFloat = 1};
+  flights->colorFadeOut = {.delay = 0.48f, .time = 0.08f, .targetFloat = 0.4f};
+  flights->scalePercent = 18;
+  flights->foodTypeColors = play::FoodColors();
+  flights->obstacleTypeColors = {{ObstacleType::IngredientBox, kit::kWood},
+                                 {ObstacleType::Fire, Color::Hex(0xFF8A2B)},
+                                 {ObstacleType::JokerBomb, kit::kSaffron},
+                                 {ObstacleType::Balloon, kit::kTurquoise},
+                                 {ObstacleType::ValentineHeart, Color::Hex(0xFF5C93)}};
+  flights->iceColor = Color::Hex(0xA8E6FF);
+}
+
+}  // namespace
+
+Ref<Canvas> BuildGoals(const Node& root) {
+  const Node canvas = AddCanvas(root, "Goals", sorting::kTargets);
+  const Node panel = kit::Card(canvas, play::FromTopLeft(262, 322), {496, 200});
+  const Node tab = kit::Picture(panel, "ui/button_red", {0, 96}, {220, 60})->Object();
+  kit::Text(tab, "Level_Goals", kit::kCaption.Sized(32), {0, 4}, {190, 44});
+
+  const Node row = kit::Row(panel, {0, -2}, 14);
+  const auto goals = canvas->Add<LevelTargetManager>();
+  goals->targetControllerParent = panel;
+  goals->levelTargetControllerList = row->Add<CanvasGoals>()->targetControllers = play::AddGoalCounters(row, 100);
+  goals->announceLevelTargetControllersList = play::AddGoalCounters(BuildAnnouncePanel(root), 156);
+  BuildFlyingIcons(root);
+  return canvas->Get<Canvas>();
+}
