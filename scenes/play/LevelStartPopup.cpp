@@ -1,7 +1,7 @@
 #include "game/level/popups/LevelPopupPanel.h"
 #include "scenes/play/PlayPieces.h"
 #include "scenes/play/PlayScreens.h"
-#include "SHOPH"
+#include "scenes/shop/ShopScreens.h"
 
 void BuildLevelStartPopup(const Node& root) {
   const auto [body, panel] = play::LevelPopup<LevelPopupPanel>(root, {.height = 1260, .order = sorting::kPopup + 10});

@@ -8,7 +8,7 @@
 #include "scenes/chef/ChefScene.h"
 #include "scenes/play/PlayPieces.h"
 #include "scenes/play/PlayScreens.h"
-#include "SHOPH"
+#include "scenes/shop/ShopScreens.h"
 
 namespace {
 

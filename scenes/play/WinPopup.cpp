@@ -5,12 +5,12 @@
 #include "scenes/chef/ChefScene.h"
 #include "scenes/play/PlayPieces.h"
 #include "scenes/play/PlayScreens.h"
-#include "SHOPH"
+#include "scenes/shop/ShopScreens.h"
 
 namespace {
 
 void AddSocialArea(const Node& area, const Ref<LevelEndWinPanel>& panel) {
-  panel->friendsObject = BuildFriendsBoard(area, {});
+  panel->friendsObject = BuildFriendsBoard(area, {}, area->Size() - 40.0f);
 
   panel->loadingObject = area->AddChild("Loading", {}, area->Size());
   kit::Pulse(kit::Icon(panel->loadingObject, "ui/icon_friends", {0, 45}, 150)->Object(), 0.12f, 0.8f);

@@ -27,10 +27,10 @@ Sprite IconOf(const LevelTargetProperty& goal) {
   ThrowOutOfRange("levelTargetType", goal.levelTargetType);
 }
 
-Sprite OverlayOf(const LevelTargetProperty& goal, bool hasIcon) {
+Sprite IceOf(const LevelTargetProperty& goal, bool hasIcon) {
   const SpriteData& sprites = SpriteManager::Instance->spriteData;
-  if (goal.isFrozen) return hasIcon || !goal.isFoodEmpty ? sprites.frozenTextureWithFood : sprites.frozenTextureEmpty;
-  return goal.isHologram && !goal.isFoodEmpty ? sprites.hologramTexture : Sprite();
+  if (!goal.isFrozen) return {};
+  return hasIcon || !goal.isFoodEmpty ? sprites.frozenTextureWithFood : sprites.frozenTextureEmpty;
 }
 
 }  // namespace
@@ -46,5 +46,5 @@ void LevelTargetInfoController::Show(const LevelTargetProperty& goal) {
   Object()->SetActive(goal.levelTargetType != LevelTargetType::Empty || !holdsNothing);
   amountText->SetNumber(goal.amount);
   targetImage->sprite = IconOf(goal);
-  targetExtraImage->sprite = OverlayOf(goal, static_cast<bool>(targetImage->sprite));
+  targetExtraImage->sprite = IceOf(goal, static_cast<bool>(targetImage->sprite));
 }

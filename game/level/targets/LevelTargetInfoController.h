@@ -10,7 +10,7 @@ class Label;
 // a running level draw themselves through it too.
 class LevelTargetInfoController : public Component {
  public:
-  // The extra image is the ice or the hologram's glow over the icon.
+  // The extra image is the ice over the icon.
   Ref<Image> targetImage, targetExtraImage;
   Ref<Label> amountText;
 

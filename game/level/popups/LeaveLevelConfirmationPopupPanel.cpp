@@ -1,0 +1,30 @@
+#include "game/level/popups/LeaveLevelConfirmationPopupPanel.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/foundation/panels/PanelManager.h"
+#include "game/level/flow/GameManager.h"
+#include "game/level/tutorial/TutorialManager.h"
+
+namespace {
+
+void ShowTutorialFocus(bool shown) {
+  if (TutorialManager::Instance->isTutorialActive) TutorialManager::Instance->SetRenderObjects(shown);
+}
+
+}  // namespace
+
+void LeaveLevelConfirmationPopupPanel::Open() {
+  ShowTutorialFocus(false);
+  heartWarning->SetActive(GameManager::Instance->DoesLeavingCostHeart());
+  PanelPopupController::Open();
+}
+
+void LeaveLevelConfirmationPopupPanel::Close() {
+  ShowTutorialFocus(true);
+  PanelPopupController::Close();
+}
+
+void LeaveLevelConfirmationPopupPanel::OnClick_Leave() {
+  Close();
+  PanelManager::Instance->OpenPopup(PanelPopupType::LevelLeave);
+}

@@ -1,0 +1,43 @@
+#include "game/level/popups/LeaveLevelPopupPanel.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/events/EventNames.h"
+#include "game/foundation/events/VaskEventManager.h"
+#include "game/foundation/loading/SceneTransitionManager.h"
+#include "game/level/flow/GameManager.h"
+#include "game/meta/helpers/SupportSelectManager.h"
+
+void LeaveLevelPopupPanel::OnEnable() {
+  VaskEventManager::StartListening(events::kSupportStoreOpened, this, &LeaveLevelPopupPanel::SetHeartObject);
+}
+
+void LeaveLevelPopupPanel::OnDisable() {
+  VaskEventManager::StopListening(events::kSupportStoreOpened, this, &LeaveLevelPopupPanel::SetHeartObject);
+}
+
+void LeaveLevelPopupPanel::Open() {
+  if (!GameManager::Instance->LeaveLevel()) return;
+  SupportSelectManager::Instance->PrepareSupports();
+  ShowTitle();
+  brokenHeart->SetActive(true);
+  LevelTitledPopup::Open();
+}
+
+void LeaveLevelPopupPanel::Close() {
+  brokenHeart->SetActive(false);
+  LevelTitledPopup::Close();
+}
+
+void LeaveLevelPopupPanel::SetHeartObject(bool active) {
+  brokenHeartAnimator->Play(brokenHeartAnimator->CurrentState(), 1);
+  brokenHeartAnimator->SetEnabled(false);
+  brokenHeart->SetActive(active);
+}
+
+void LeaveLevelPopupPanel::OnClick_PlayAgain() { Scenes::Load(Scenes::ActiveName()); }
+
+void LeaveLevelPopupPanel::OnClick_Close() {
+  Close();
+  SceneTransitionManager::Instance->Transition(TransitionStates::GameToMain);
+}

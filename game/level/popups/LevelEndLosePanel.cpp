@@ -1,0 +1,33 @@
+#include "game/level/popups/LevelEndLosePanel.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/loading/SceneTransitionManager.h"
+#include "game/level/chef/DumoController.h"
+#include "game/level/chef/DumoManager.h"
+#include "game/level/targets/LevelTargetController.h"
+#include "game/level/targets/LevelTargetManager.h"
+
+void LevelEndLosePanel::Open() {
+  const LevelTargetManager& goals = *LevelTargetManager::Instance;
+  for (size_t slot = 0; const auto& counter : goals.levelEndLoseTargetControllerList) {
+    const bool wasMet = goals.levelTargetControllerList.at(slot++)->isTargetCompleted;
+    wasMet ? counter->SetCompleted() : counter->SetNotCompleted();
+  }
+  ShowTitle();
+  LevelTitledPopup::Open();
+  panelDumoObject->SetActive(true);
+  brokenHeartObject->SetActive(true);
+
+  DumoManager& chef = *DumoManager::Instance;
+  chef.levelEndLoseDumoController->isActive = true;
+  chef.UpdateActiveDumo();
+  chef.PlayAnimation(DumoAnimationState::Lose, true, 1);
+}
+
+void LevelEndLosePanel::OnClick_TryAgain() { Scenes::Load(EnumName(SceneNames::GameScene)); }
+
+void LevelEndLosePanel::OnClick_Close() {
+  brokenHeartObject->SetActive(false);
+  SceneTransitionManager::Instance->Transition(TransitionStates::GameToMain);
+}

@@ -1,0 +1,25 @@
+#include "game/level/popups/LevelPopupPanel.h"
+
+#include "game/foundation/loading/SceneTransitionManager.h"
+#include "game/level/targets/LevelTargetInfoController.h"
+#include "game/meta/helpers/SupportSelectManager.h"
+
+void LevelPopupPanel::Open() {
+  SetLevelInfos();
+  SupportSelectManager::Instance->PrepareSupports();
+  LevelTitledPopup::Open();
+}
+
+void LevelPopupPanel::SetLevelInfos() const {
+  ShowTitle();
+  LoadLevelTargets();
+}
+
+void LevelPopupPanel::LoadLevelTargets() const {
+  for (int slot = 0; const auto& goal : levelTargetInfoControllerList) goal->Populate(slot++);
+}
+
+void LevelPopupPanel::OnClick_PlayButton() {
+  Close();
+  SceneTransitionManager::Instance->Transition(TransitionStates::MainToGame);
+}
