@@ -13,6 +13,8 @@ class DumoZestroAnimationHandler;
 class DumoManager : public Component {
  public:
   static inline Ref<DumoManager> Instance;
+  // A repeat count that outlasts the scene.
+  static constexpr int kEndless = 9999;
 
   std::vector<Ref<DumoController>> dumoControllerList;
   Ref<DumoController> activeDumoController;

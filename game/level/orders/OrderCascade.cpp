@@ -1,4 +1,4 @@
-#include "engine/render/Drawable.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/food/FoodController.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/obstacles/ObstacleManager.h"
