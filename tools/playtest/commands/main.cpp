@@ -1,0 +1,37 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/playtest/commands/Commands.h"
+
+namespace {
+
+int Run(int argc, char** argv) {
+  CLI::App app("Plays the real game with no window, by touches alone.", "playtest");
+  app.option_defaults()->always_capture_default();
+  app.require_subcommand(1);
+  int exitCode = 0;
+
+  LevelsOptions levels;
+  CLI::App* command = app.add_subcommand("levels", "Play levels and print one JSON line for each");
+  command->add_option("--player", levels.player)->check(CLI::IsMember({"careful", "casual"}));
+  command->add_option("--seed", levels.firstSeed, "The first seed");
+  command->add_option("--seeds", levels.seeds, "How many times to play each level")->check(CLI::PositiveNumber);
+  command->add_option("--film", levels.film, "Write a picture of every move into this folder");
+  command->add_option("LEVEL", levels.levels, "Such as 12 or event-3; all when none is given");
+  command->callback([&] { exitCode = PlayLevels(levels); });
+
+  CLI11_PARSE(app, argc, argv);
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << '\n';
+    return 1;
+  }
+}
