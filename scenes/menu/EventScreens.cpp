@@ -32,13 +32,14 @@ void BuildRewardCard(const Node& parent) {
 
 void BuildEventButton(const Node& parent, Vec2 position) {
   const auto controller = parent->AddChild("Event", position)->Add<ValentinesDayEventButtonController>();
-  const Node button = controller->Object()->AddChild("Button Event", {}, {170, 200});
-  kit::MakeButton(button, Bind(controller, &ValentinesDayEventButtonController::OnClick_EventButton));
-  const Node heart = kit::Icon(button, "ui/icon_event")->Object();
-  const Node pill = kit::Picture(button, "ui/pill", {0, -98}, {180, 56})->Object();
+  const auto button = BuildSideButton(controller->Object(), "ui/icon_event", {},
+                                      Bind(controller, &ValentinesDayEventButtonController::OnClick_EventButton));
+  button.node->name = "Button Event";
+  const Node heart = button.icon->Object();
+  const Node pill = kit::Picture(button, "ui/rounded", {0, -82}, {172, 48}, kit::kBrown)->Object();
 
   controller->valentinesDayObject = button;
-  controller->counterText = kit::Label(pill, kit::kCaption.Sized(32), {}, {156, 48});
+  controller->counterText = kit::Label(pill, kit::kCaption.Sized(32), {}, {152, 44});
   controller->counterLocalizedString = "Event_DaysLeft";
   controller->buttonAnimator = heart->Add<Animator>();
   controller->buttonAnimator->AddState(

@@ -101,6 +101,8 @@ Ref<LuckySpinWonDisplay> BuildWonPopup(const Node& root) {
 
 void BuildLuckySpin(const Node& root) {
   const auto [body, panel] = kit::Overlay<LuckySpinPanel>(root, "LuckySpin");
+  // The prize is paid as the wheel starts, so the header's balance would give it away.
+  kit::Backdrop(panel->Object()->Find("Backdrop"), "brand/pattern_night");
   const auto wheel = body->Add<LuckySpin>();
   wheel->luckySpinPrizeData = LuckySpinPrizeData::Load(Showpiece);
 

@@ -9,12 +9,12 @@
 namespace {
 
 // The buttons along the map's sides stand in two columns, clear of the level buttons.
-constexpr float kSideX = 440;
-constexpr float kFirstSideY = 680, kSecondSideY = 450;
+constexpr float kSideX = 436;
+constexpr float kFirstSideY = 695, kSecondSideY = 485;
 
 void BuildPopupButton(const Node& parent, Sprite icon, Vec2 position, PanelPopupType popup) {
   const auto open = Bind(parent, [popup] { PanelManager::Instance->OpenPopup(popup); });
-  kit::IconButton(parent, icon, position, open, 160).node->name = "Button " + EnumName(popup);
+  BuildSideButton(parent, icon, position, open).node->name = "Button " + EnumName(popup);
 }
 
 void BuildMapControls(const Node& controls, const Node& headerCoin) {

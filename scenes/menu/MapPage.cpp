@@ -70,6 +70,11 @@ Ref<MapPlayButtonController> BuildPlayButton(const Node& parent, const Ref<MapMa
 
 }  // namespace
 
+kit::ButtonParts BuildSideButton(const Node& parent, Sprite icon, Vec2 position, Callback<> onClick) {
+  const Node card = kit::Card(parent, position, {164, 176});
+  return {{.node = card, .icon = kit::Icon(card, icon, {0, 8}, 134)}, kit::MakeButton(card, std::move(onClick))};
+}
+
 Node BuildMapPage(const Node& page, const Ref<PagedView>& pages) {
   const DataNode table = Content::Load("tables/map.json");
   // Seen only while the map is pulled beyond its ends.

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/data/ScreenTypes.h"
+#include "scenes/kit/Buttons.h"
 
 class CoinSendEffectDisplay;
 class PagedView;
@@ -19,6 +19,8 @@ Ref<CoinSendEffectDisplay> BuildCoinFlight(const Node& headerCoin, const Node& i
 
 // Answers the object that stands still over the scrolling map, for the buttons along its sides.
 Node BuildMapPage(const Node& page, const Ref<PagedView>& pages);
+// One of those buttons: an icon on a card, which sets it off from the scenery.
+kit::ButtonParts BuildSideButton(const Node& parent, Sprite icon, Vec2 position, Callback<> onClick);
 void BuildQuestBar(const Node& parent, Vec2 position, const Node& headerCoin);
 void BuildEventButton(const Node& parent, Vec2 position);
 void BuildTrophiesPage(const Node& page);

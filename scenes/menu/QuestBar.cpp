@@ -5,7 +5,7 @@
 #include "scenes/menu/Sparkles.h"
 
 void BuildQuestBar(const Node& parent, Vec2 position, const Node& headerCoin) {
-  const Node card = kit::Card(parent, position, {1000, 176});
+  const Node card = kit::Card(parent, position, {1036, 176});
   card->name = "QuestBar";
   card->Get<Image>()->catchesTouches = true;
   const auto bar = card->Add<QuestDisplayManager>();
@@ -13,13 +13,13 @@ void BuildQuestBar(const Node& parent, Vec2 position, const Node& headerCoin) {
   bar->mainCanvasGroup = content->Add<CanvasGroup>();
   bar->colorFunctions = card->Add<ColorFunctions>();
 
-  const Node rim = kit::Picture(content, "ui/rounded", {-408, 0}, Vec2(128), kit::kBrown)->Object();
+  const Node rim = kit::Picture(content, "ui/rounded", {-424, 0}, Vec2(128), kit::kBrown)->Object();
   bar->questIconPoint = kit::Picture(rim, "ui/rounded", {}, Vec2(118));
   bar->questIconPoint->pixelSize = 0.85f;
   bar->questIcon = kit::Icon(rim, {}, {}, 104);
-  bar->nameText = kit::Label(content, kit::kHeading.Sized(40), {0, 36}, {660, 56});
+  bar->nameText = kit::Label(content, kit::kHeading.Sized(40), {0, 36}, {690, 56});
 
-  bar->progressSlider = kit::Bar(content, {0, -30}, 660, "ui/bar_fill_white");
+  bar->progressSlider = kit::Bar(content, {0, -30}, 690, "ui/bar_fill_white");
   bar->fillImage = bar->progressSlider->fill->Get<Image>();
   bar->progressText = kit::Label(bar->progressSlider->Object(), kit::kCaption);
   bar->starParticleFilling = StarBurst(bar->progressSlider->fill, 0, 180);
@@ -27,7 +27,7 @@ void BuildQuestBar(const Node& parent, Vec2 position, const Node& headerCoin) {
   bar->starParticleFinished = StarBurst(bar->progressSlider->fill, 14, 420);
   for (const auto& stars : {bar->starParticleFilling, bar->starParticleFinished}) stars->Object()->Dock({1, 0.5f});
 
-  const kit::Parts reward = kit::Reward(content, "ui/coin", {410, 2}, 124);
+  const kit::Parts reward = kit::Reward(content, "ui/coin", {428, 2}, 124);
   bar->rewardAmountText = reward;
   bar->coinDisplay = BuildCoinFlight(headerCoin, reward);
 }

@@ -38,8 +38,7 @@ class MainMenuTest : public GameTest {
 
   void WatchAd() {
     ASSERT_TRUE(phone.WaitUntil([] { return static_cast<bool>(Sight::Shown<HouseAd>()); }, 3));
-    phone.Advance(6);
-    ASSERT_TRUE(phone.Tap(Sight::Shown<HouseAd>()->Object()->Find("Close")));
+    ASSERT_TRUE(phone.WaitUntil([] { return !Sight::Shown<HouseAd>(); }));
     phone.Advance(1);
   }
 };
