@@ -75,7 +75,7 @@ struct Layout<SoftPriceValues> {
 };
 
 template <>
-struct Layout<EventDates> {
+struct Layout<EventDates> : OptionalFields {
   static void Fields(auto& record, auto field) {
     field("eventName", record.eventName);
     field("startDateTime", record.startDateTime);

@@ -1,3 +1,4 @@
+#include "MainMenuTest.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Prefs.h"
@@ -12,7 +13,6 @@
 #include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/hearts/HeartManager.h"
-#include "MainMenuTest.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ TEST_F(MapTest, ShowsProgressAndOpensOnTheLevelEnteredLast) {
   Revisit();
 
   EXPECT_TRUE(IsCentred(3));
-  EXPECT_THAT((std::array{FaceOf(2), FaceOf(3), FaceOf(6), FaceOf(7)}),
-              testing::ElementsAre("map/level_unlocked", "map/level_last_entered", "map/level_current",
-                                   "map/level_locked"));
+  EXPECT_THAT(
+      (std::array{FaceOf(2), FaceOf(3), FaceOf(6), FaceOf(7)}),
+      testing::ElementsAre("map/level_unlocked", "map/level_last_entered", "map/level_current", "map/level_locked"));
   EXPECT_THAT((std::array{StarsOf(2), StarsOf(3), StarsOf(4), StarsOf(6)}), testing::ElementsAre(2, 0, 3, 0));
 
   Prefs::SetInt(PlayerPrefKey::LAST_ENTERED_LEVEL, 99);
@@ -62,7 +62,7 @@ TEST_F(MapTest, ALevelThatNamesNoThresholdsUsesTheDefaultOnes) {
   Launch(3);
   std::string level = Content::Read("levels/2-1.json");
   const size_t stars = level.find("\"stars\"");
-  level.replace(stars, level.find(']', stars) - stars, "\"stars\": [0, 0, 0");
+  level.erase(stars, level.find("],", stars) + 2 - stars);
   phone.WriteContent("levels/2-1.json", level);
   Launch(3);
   EXPECT_EQ(StarsOf(2), 2) << "1000 points lie between 800 and 1200";
