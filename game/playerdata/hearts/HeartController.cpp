@@ -38,8 +38,9 @@ void HeartController::UpdateHeartText() {
 Routine HeartController::DisplayTimer(MyTimer timer) {
   do {
     const std::chrono::hh_mm_ss remain(timer.RemainTime());
-    const std::string hours = remain.hours().count() > 0 ? fmt::format("{:02}:", remain.hours().count()) : "";
-    counterText->SetText(fmt::format("{}{:02}:{:02}", hours, remain.minutes().count(), remain.seconds().count()));
+    const std::string hours = remain.hours().count() > 0 ? GetStringFormat(remain.hours().count()) + ':' : "";
+    counterText->SetText(hours + GetStringFormat(remain.minutes().count()) + ':' +
+                         GetStringFormat(remain.seconds().count()));
     co_await Seconds(1);
   } while (timer.IsActive());
   UpdateHeartText();

@@ -10,6 +10,8 @@ class MyTimer;
 // The hearts in the main menu's header: the count with its refill countdown, or the infinite sign with the time left.
 class HeartController : public Component {
  public:
+  static std::string GetStringFormat(int64_t value) { return fmt::format("{:02}", value); }
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -18,7 +18,8 @@ class DataManagerTest : public PlayerTest {
 };
 
 TEST_F(DataManagerTest, AFirstStartWritesTheRecordOfANewPlayer) {
-  Launch();
+  phone.Start();
+  ASSERT_TRUE(phone.WaitUntil([] { return static_cast<bool>(DataManager::Instance); }));
   EXPECT_EQ(OnDisk(), SaveFile::Read(SampleSave("fresh.hl")));
 }
 

@@ -115,6 +115,13 @@ TEST_F(SettingsTest, OnlyADeveloperCanUnlockAndLockTheLevels) {
   Tap("Lock all levels");
   EXPECT_EQ(OnDisk().ReachedLevel(), 1);
   EXPECT_EQ(InCloud("userLevelScore").size(), 1);
+
+  // The intro's second set of managers must leave the first as it is.
+  Settings().SetSettings(PlayerPrefKey::SETTINGS_ENERGYSAVE, true);
+  Tap("Back to intro");
+  Shortcuts::WaitForScene(phone, "MainMenu");
+  EXPECT_FALSE(Camera::Main().postProcessing);
+  EXPECT_EQ(OnDisk().ReachedLevel(), 1);
 }
 
 TEST_F(SettingsTest, LinesAreDealtInOrderAndThenFromARandomOneToTheEnd) {
