@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/Runtime.h"
+#include "game/meta/map/CoinSendEffectController.h"
+#include "game/meta/map/CoinSendEffectDisplay.h"
 
 namespace {
 
@@ -33,7 +35,12 @@ Routine AssetPoolManager::SetupPool() {
   }
 }
 
-void AssetPoolManager::Adopt(const Node& instance) { Return(instance); }
+void AssetPoolManager::Adopt(const Node& instance) {
+  if (coinSendEffectDisplay) {
+    coinSendEffectDisplay->coinSendEffectControllers.push_back(instance->Get<CoinSendEffectController>());
+  }
+  Return(instance);
+}
 
 Node AssetPoolManager::Take(const Node& parent) {
   if (!IsReady() || pool_.empty()) return {};
