@@ -53,7 +53,7 @@ void BuildEventMap(const Node& root) {
   const DataNode table = Content::Load("tables/event_map.json");
   const Node canvas = kit::ClosedCanvas(root, "EventMap", sorting::kPage);
   const auto panel = canvas->Add<ValentinesDayMapPopupPanel>();
-  kit::Backdrop(canvas, "brand/pattern_rose");
+  kit::Backdrop(canvas, "brand/pattern_night");
   const auto [view, ground] = MapPicture::Build(canvas, table);
   panel->scrollView = view;
 
