@@ -45,13 +45,15 @@ RuntimeConfig Configure(const Options& options) {
           }};
 }
 
-void RunFrames(Runtime& runtime, Window& window) {
+void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
   Renderer renderer;
   Speaker speaker;
   DrawList shown, next;
   Ticks::time_point previous = Ticks::now(), due = previous;
   while (!runtime.WantsToQuit()) {
+    const bool wasMinimised = window.IsMinimised();
     window.PumpEvents();
+    if (window.IsMinimised() != wasMinimised) sandbox.SetPaused(!wasMinimised);
     const Ticks::time_point now = Ticks::now();
     runtime.Frame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
     if (!runtime.ContentFailure().empty()) throw std::runtime_error(runtime.ContentFailure());
@@ -82,7 +84,7 @@ void Play(Options options) {
   Runtime runtime(Configure(options));
   sandbox.emplace(runtime, options.services);
   StartGame();
-  RunFrames(runtime, window);
+  RunFrames(runtime, *sandbox, window);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class AdMediation {
 
   virtual void Initialize(const std::string& appKey, AdType unit) = 0;
   virtual void TrackNetworkState() = 0;
-  virtual void ValidateIntegration() = 0;
+  virtual void CheckIntegration() = 0;
   virtual void SetConsent(bool personalized) = 0;
   virtual void SetPaused(bool paused) = 0;
 

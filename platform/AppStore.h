@@ -7,15 +7,15 @@
 #include "engine/core/Callback.h"
 #include "platform/Product.h"
 
-enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };
+enum class StoreFailure { StoreUnavailable, NothingToSell };
 
 // The game's side of the app store.
 class StoreListener : public Tracked {
  public:
   virtual void OnInitialized() = 0;
-  virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
-  virtual PurchaseProcessingResult ProcessPurchase(const Product& purchase) = 0;
-  virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) = 0;
+  virtual void OnInitializeFailed(StoreFailure reason) = 0;
+  virtual PurchaseHandling ProcessPurchase(const Product& purchase) = 0;
+  virtual void OnPurchaseFailed(const Product& product, PurchaseFailure reason) = 0;
 };
 
 // The app store's in-app purchase service.

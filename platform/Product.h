@@ -32,7 +32,7 @@ struct Product {
   std::string transactionId, receipt;
 };
 
-enum class PurchaseFailureReason { PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined, Unknown };
+enum class PurchaseFailure { StoreUnavailable, UnknownProduct, Cancelled };
 
 // A pending purchase stays with the store, which offers it again at each start until it is confirmed.
-enum class PurchaseProcessingResult { Complete, Pending };
+enum class PurchaseHandling { Complete, Pending };

@@ -36,7 +36,7 @@ void BuildLeaderboardRow(const Node& list, int rank, const LeaderboardRow& row) 
     kit::Label(card, kit::kHeading, {-285, 8}, {100, 80})->SetNumber(rank);
   }
   kit::Icon(card, row.picture, {-175, 8}, 112);
-  kit::Label(card, kit::kHeading.Sized(46).Left(), {25, 8}, {260, 80})->SetText(row.name);
+  kit::Label(card, kit::kHeading.Sized(46).Left().Wrapping(), {25, 8}, {260, 104})->SetText(row.name);
   kit::Label(card, kit::kNumber.Right(), {245, 8}, {170, 80})->SetNumber(row.score);
 }
 

@@ -17,7 +17,7 @@ void SandboxAds::Initialize(const std::string& appKey, AdType unit) {
 
 void SandboxAds::TrackNetworkState() { board_.conditionsChanged.Add(Bind(this, &SandboxAds::AnnounceAvailability)); }
 
-void SandboxAds::ValidateIntegration() {
+void SandboxAds::CheckIntegration() {
   for (const AdType unit : EnumValues<AdType>()) {
     if (!units_.contains(unit)) Log::Warning("Ad mediation => {} is not initialised", EnumName(unit));
   }

@@ -15,7 +15,7 @@ class SandboxAds : public AdMediation, public Tracked {
 
   void Initialize(const std::string& appKey, AdType unit) override;
   void TrackNetworkState() override;
-  void ValidateIntegration() override;
+  void CheckIntegration() override;
   void SetConsent(bool personalized) override { board_.state.adConsent = personalized; }
   void SetPaused(bool paused) override { board_.state.adsPaused = paused; }
 

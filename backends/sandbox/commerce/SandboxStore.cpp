@@ -22,8 +22,8 @@ void SandboxStore::Connect() {
   board_.Answer(SandboxService::Store, "initialize", [this](Fault fault) {
     awaitsConnection_ = board_.IsOffline();
     if (awaitsConnection_) return;
-    if (fault == Fault::Fail) return listener_->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
-    if (catalogue_.empty()) return listener_->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+    if (fault == Fault::Fail) return listener_->OnInitializeFailed(StoreFailure::StoreUnavailable);
+    if (catalogue_.empty()) return listener_->OnInitializeFailed(StoreFailure::NothingToSell);
 
     listener_->OnInitialized();
     for (const LedgerEntry& entry : ledger.Entries()) {
@@ -41,16 +41,15 @@ std::optional<Product> SandboxStore::FindProduct(const std::string& id) const {
 void SandboxStore::InitiatePurchase(const std::string& id) {
   board_.AnswerOnline(SandboxService::Store, "purchase", [=, this](Fault fault) {
     const auto product = FindProduct(id);
-    if (!product) return listener_->OnPurchaseFailed({{id}}, PurchaseFailureReason::ProductUnavailable);
-    if (fault == Fault::Fail)
-      return listener_->OnPurchaseFailed(*product, PurchaseFailureReason::PurchasingUnavailable);
+    if (!product) return listener_->OnPurchaseFailed({{id}}, PurchaseFailure::UnknownProduct);
+    if (fault == Fault::Fail) return listener_->OnPurchaseFailed(*product, PurchaseFailure::StoreUnavailable);
     Service<PhoneScreens>().ShowPurchaseSheet(*product, Bind(this, &SandboxStore::OnSheetAnswer, *product));
   });
 }
 
 // A one-time product that the account already has is handed over again, not sold twice.
 void SandboxStore::OnSheetAnswer(const Product& product, bool confirmed) {
-  if (!confirmed) return listener_->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+  if (!confirmed) return listener_->OnPurchaseFailed(product, PurchaseFailure::Cancelled);
   const auto owned = FindOwned(product.definition.id);
   Deliver(owned ? *owned : ledger.Add(product.definition.id));
 }
@@ -61,7 +60,7 @@ void SandboxStore::Deliver(const LedgerEntry& entry) {
     if (!purchase) return;
     purchase->transactionId = entry.transactionId;
     purchase->receipt = fault == Fault::Rubbish ? kRubbish : entry.receipt;
-    if (listener_->ProcessPurchase(*purchase) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(*purchase);
+    if (listener_->ProcessPurchase(*purchase) == PurchaseHandling::Complete) ConfirmPendingPurchase(*purchase);
   });
 }
 

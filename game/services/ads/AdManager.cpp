@@ -37,7 +37,7 @@ void AdManager::OnCreate() {
   mediation.Initialize(AppSetting("adAppKey"), AdType::RewardedVideo);
   mediation.Initialize(AppSetting("adAppKey"), AdType::Interstitial);
   mediation.TrackNetworkState();
-  mediation.ValidateIntegration();
+  mediation.CheckIntegration();
   ApplyConsentAtStart();
   Service<Device>().pauseChanged.Add(Bind(this, [&mediation](bool paused) { mediation.SetPaused(paused); }));
 

@@ -44,7 +44,7 @@ void PurchaseManager::PurchaseIsStarting(const VaskIAPButton& button) {
   SetBlocked(true);
 }
 
-void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailureReason reason) {
+void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailure reason) {
   Log::Info("{} purchase is failed beacuse {}.", button.productId, EnumName(reason));
   SetBlocked(false);
 }

@@ -26,7 +26,7 @@ class PurchaseManager : public Component {
   Ref<::StorePackManager> StorePackManager();
 
   void PurchaseIsStarting(const VaskIAPButton& button);
-  void PurchaseFailed(const VaskIAPButton& button, PurchaseFailureReason reason);
+  void PurchaseFailed(const VaskIAPButton& button, PurchaseFailure reason);
   void CheckConsumablePurchase(const VaskIAPButton& button, const Product& purchase);
   void CheckNonConsumablePurchase(const VaskIAPButton& button, const Product& purchase);
   void RestoreIsStarting();

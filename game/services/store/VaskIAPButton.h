@@ -19,7 +19,7 @@ class VaskIAPButton : public Component {
  public:
   enum class ButtonType { Purchase, Restore };
   using OnPurchaseCompletedEvent = Signal<VaskIAPButton&>;
-  using OnPurchaseFailedEvent = Signal<VaskIAPButton&, PurchaseFailureReason>;
+  using OnPurchaseFailedEvent = Signal<VaskIAPButton&, PurchaseFailure>;
 
   explicit VaskIAPButton(std::string id = {}) : productId(std::move(id)) {}
 
@@ -41,9 +41,9 @@ class VaskIAPButton : public Component {
   void Restore();
 
   // The store's answers.
-  PurchaseProcessingResult ProcessPurchase(const Product& purchase);
+  PurchaseHandling ProcessPurchase(const Product& purchase);
   void ProcessIAP(const Product& product);
-  void OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailureReason reason);
+  void OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailure reason);
   void OnTransactionsRestored(bool success);
 
   std::optional<Product> ThisProduct() const;

@@ -26,11 +26,11 @@ void VaskIAPButton::StartPurchase() {
   VaskIAPStoreListener::Instance().InitiatePurchase(productId, this);
 }
 
-PurchaseProcessingResult VaskIAPButton::ProcessPurchase(const Product& purchase) {
+PurchaseHandling VaskIAPButton::ProcessPurchase(const Product& purchase) {
   if (!initCompleted) Log::Info("INIT NOT COMPLETED!");
   Log::Info("VaskIAPButton => ProcessPurchase {}", purchase.definition.id);
   ProcessIAP(purchase);
-  return consumePurchase ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+  return consumePurchase ? PurchaseHandling::Complete : PurchaseHandling::Pending;
 }
 
 void VaskIAPButton::ProcessIAP(const Product& product) {
@@ -60,7 +60,7 @@ void VaskIAPButton::Report(const Product& product) {
   Service<PushNotifications>().SendTag("PurchasedUser", "true");
 }
 
-void VaskIAPButton::OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailureReason reason) {
+void VaskIAPButton::OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailure reason) {
   Log::Info("VaskIAPButton => OnPurchaseFailed {}: {}", product ? product->definition.id : "none", EnumName(reason));
   if (onPurchaseFailed.HasListeners() && !fireWithPurchaseManager) {
     onPurchaseFailed.Emit(*this, reason);

@@ -26,7 +26,7 @@ void VaskIAPStoreListener::OnInitialized() {
   }
 }
 
-void VaskIAPStoreListener::OnInitializeFailed(InitializationFailureReason reason) {
+void VaskIAPStoreListener::OnInitializeFailed(StoreFailure reason) {
   Log::Error("Purchasing failed to initialize. Reason: {}", EnumName(reason));
 }
 
@@ -67,12 +67,12 @@ void VaskIAPStoreListener::InitiatePurchase(const std::string& productId, Ref<Va
 
   Log::Info("Purchase failed because Purchasing was not initialized correctly");
   for (const auto& button : ButtonsFor(productId)) {
-    button->OnPurchaseFailed(std::nullopt, PurchaseFailureReason::PurchasingUnavailable);
+    button->OnPurchaseFailed(std::nullopt, PurchaseFailure::StoreUnavailable);
   }
   EndPurchase(productId);
 }
 
-PurchaseProcessingResult VaskIAPStoreListener::ProcessPurchase(const Product& purchase) {
+PurchaseHandling VaskIAPStoreListener::ProcessPurchase(const Product& purchase) {
   const std::string& id = purchase.definition.id;
   auto buttons = ButtonsFor(id);
   if (buttons.empty()) {
@@ -82,11 +82,11 @@ PurchaseProcessingResult VaskIAPStoreListener::ProcessPurchase(const Product& pu
     buttons.resize(1);
   }
 
-  auto result = PurchaseProcessingResult::Pending;
+  auto result = PurchaseHandling::Pending;
   for (const auto& button : buttons) {
     Guarded([&] {
-      if (button->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) {
-        result = PurchaseProcessingResult::Complete;
+      if (button->ProcessPurchase(purchase) == PurchaseHandling::Complete) {
+        result = PurchaseHandling::Complete;
       }
     });
   }
@@ -98,13 +98,13 @@ void VaskIAPStoreListener::DeliverHeldPurchases(VaskIAPButton& button) {
   for (const Product& purchase : std::vector(held_)) {
     if (purchase.definition.id != button.productId) continue;
     std::erase_if(held_, [&](const Product& each) { return each.transactionId == purchase.transactionId; });
-    if (button.ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) {
+    if (button.ProcessPurchase(purchase) == PurchaseHandling::Complete) {
       StoreController()->ConfirmPendingPurchase(purchase);
     }
   }
 }
 
-void VaskIAPStoreListener::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+void VaskIAPStoreListener::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
   const std::string& id = product.definition.id;
   const auto buttons = ButtonsFor(id);
   if (buttons.empty()) Log::Error("The failed purchase of {} was not handled by any active button", id);

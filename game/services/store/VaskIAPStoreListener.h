@@ -32,9 +32,9 @@ class VaskIAPStoreListener : public StoreListener {
   void DeliverHeldPurchases(VaskIAPButton& button);
 
   void OnInitialized() override;
-  void OnInitializeFailed(InitializationFailureReason reason) override;
-  PurchaseProcessingResult ProcessPurchase(const Product& purchase) override;
-  void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
+  void OnInitializeFailed(StoreFailure reason) override;
+  PurchaseHandling ProcessPurchase(const Product& purchase) override;
+  void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
 
   bool initializationComplete = false;
   // The button whose purchase is running.
