@@ -63,7 +63,7 @@ BoardView BoardView::Look() {
   }
   for (const Tile& tile : grid.selectedTileList) view.chain.push_back(indexOf(tile));
   for (const auto& card : OrderManager::Instance->listOrderController) {
-    if (card && card->IsShown()) view.cards.push_back(LookAt(*card));
+    if (card && Sight::IsShown(card->canvasGroup->Object())) view.cards.push_back(LookAt(*card));
   }
   for (const auto& goal : LevelTargetManager::Instance->ShownTargets()) {
     view.goals.push_back(*goal);
