@@ -24,8 +24,6 @@ void BuildProfilePage(const Node& page);
 
 // Pieces for other screens, each placed by its centre.
 
-// The main menu's coin counter, which the tips fly to. About 400 by 130.
-Node BuildHeaderCoins(const Node& parent, Vec2 position, Callback<> onPlus);
 // The support slots with their caption and lock message, 740 by 340. A scene holds one.
 Node BuildSupportPicker(const Node& parent, Vec2 position);
 // The friends' ranking, which scrolls sideways. It needs a height of 260.

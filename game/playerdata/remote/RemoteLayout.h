@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EnumNames.h"
+#include "game/meta/store/LimitedTimeIAPOffer.h"
 #include "game/playerdata/record/RecordJson.h"
 #include "game/playerdata/remote/RemoteValues.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/meta/store/LimitedTimeIAPOffer.h"
 #include "game/playerdata/remote/RemoteValues.h"
 
 // The tuning values. Each has its built-in default until the one fetch of the run has ended, and keeps it when the

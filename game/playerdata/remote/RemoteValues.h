@@ -53,10 +53,3 @@ struct StaticIAPData {
   bool showDiscount = false;
   std::vector<ConsumeData> consumeData;
 };
-
-// An offer as the service describes it. Any field may be empty: the offer's own code judges the dates and the goods.
-struct LimitedTimeIAPOffer {
-  std::string iapId;
-  std::vector<ConsumeData> payouts;
-  std::string start, end, offerTypeInfo, fakeIapId;
-};

@@ -104,8 +104,9 @@ Routine VaskIAPButton::ClaimHeldPurchases() {
 }
 
 void VaskIAPButton::PrepareConsumableData(const std::vector<ConsumeData>& consumeDatas) {
+  if (!consumeDatas.empty()) givenGoods_ = consumeDatas;
   std::vector<ConsumeData> goods = RemoteGoods(productId);
-  if (goods.empty()) goods = consumeDatas;
+  if (goods.empty()) goods = givenGoods_;
   if (goods.empty()) goods = CatalogueGoods(productId);
   if (!goods.empty()) consumableDatas = std::move(goods);
 }

@@ -78,6 +78,8 @@ class VaskIAPButton : public Component {
   static void Report(const Product& product);
 
   Ref<Button> button_;
+  // What the screen has promised, which a store that starts late must not replace.
+  std::vector<ConsumeData> givenGoods_;
   bool startFinished_ = false;
   RoutineHandle recheck_;
 };

@@ -40,6 +40,7 @@ void Shortcuts::OpenMenu(Phone& phone, int reachedLevel) {
   phone.Start();
   Scenes::Load("Intro");
   Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+  Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
   Require(phone, "its record",
           [] { return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad; });
   WinLevelsBefore(reachedLevel);

@@ -1,0 +1,62 @@
+#include "game/meta/store/LimitedTimeOffer.h"
+
+#include <algorithm>
+
+#include "engine/storage/Prefs.h"
+#include "game/foundation/loading/SceneTransitionManager.h"
+#include "game/foundation/panels/PanelManager.h"
+#include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/remote/RemoteManager.h"
+
+namespace {
+
+constexpr float kSecondsBeforeLoad = 3;
+
+bool HasItsPayouts(const LimitedTimeIAPOffer& offer) {
+  using enum ConsumeType;
+  if (offer.GetOfferType() != OfferType::Valentine) return !offer.payouts.empty();
+  return offer.QuantityOf(heart_h) > 0 && offer.QuantityOf(coin) > 0 && offer.QuantityOf(powerup_mouth) > 0;
+}
+
+bool CanShowPopup() {
+  return PanelManager::Instance && PanelManager::Instance->ReachPopupPanel(PanelPopupType::ValentinesOffer) &&
+         !SceneTransitionManager::Instance->IsTransitioning();
+}
+
+}  // namespace
+
+void LimitedTimeOffer::OnStart() {
+  After(kSecondsBeforeLoad, [this] { Load(); });
+}
+
+void LimitedTimeOffer::Load() {
+  offers.clear();
+  for (LimitedTimeIAPOffer offer : RemoteManager::Instance->LimitedTimeIapOffers) {
+    if (!offer.Load()) {
+      Log::Warning("LimitedTimeOffer => Skipped {}: \"{}\" to \"{}\" are not dates", offer.iapId, offer.start,
+                   offer.end);
+    } else if (!HasItsPayouts(offer)) {
+      Log::Warning("LimitedTimeOffer => Skipped {}: payouts are missing", offer.iapId);
+    } else {
+      offers.push_back(std::move(offer));
+    }
+  }
+  std::ranges::stable_partition(offers, &MyTimer::IsActive, &LimitedTimeIAPOffer::Timer);
+  isLoaded_ = true;
+  if (IsValentineDue()) StartRoutine(OpenPopup());
+}
+
+std::optional<LimitedTimeIAPOffer> LimitedTimeOffer::GetOffer(OfferType type) const {
+  const auto offer = std::ranges::find(offers, type, &LimitedTimeIAPOffer::GetOfferType);
+  return offer == offers.end() ? std::nullopt : std::optional(*offer);
+}
+
+bool LimitedTimeOffer::IsValentineDue() const {
+  const auto offer = GetOffer(OfferType::Valentine);
+  return offer && offer->Timer.IsActive() && Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) <= 0;
+}
+
+Routine LimitedTimeOffer::OpenPopup() {
+  co_await Until(CanShowPopup);
+  if (IsValentineDue()) PanelManager::Instance->OpenPopup(PanelPopupType::ValentinesOffer);
+}

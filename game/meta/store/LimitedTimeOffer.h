@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/meta/store/LimitedTimeIAPOffer.h"
+
+// Looks at the remote offers once, shortly after the start. A valentine offer that is running, and whose buy button the
+// player has never pressed, opens its popup in the first scene that has one.
+class LimitedTimeOffer : public Component {
+ public:
+  static inline Ref<LimitedTimeOffer> Instance;
+
+  void OnCreate() override { KeepFirstInstance(Instance); }
+  void OnStart() override;
+
+  void Load();
+  bool IsLoaded() const { return isLoaded_; }
+  // The first of that kind that is running, else the first that has ended.
+  std::optional<LimitedTimeIAPOffer> GetOffer(OfferType type) const;
+
+  // Those that are fit to be shown.
+  std::vector<LimitedTimeIAPOffer> offers;
+
+ private:
+  bool IsValentineDue() const;
+  Routine OpenPopup();
+
+  bool isLoaded_ = false;
+};
