@@ -4,7 +4,9 @@
 #include "scenes/AllScenes.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menu/MenuScreens.h"
+#include "scenes/play/PlayScreens.h"
 #include "scenes/player/PlayerScreens.h"
+#include "scenes/shop/ShopScreens.h"
 
 namespace {
 
@@ -36,17 +38,20 @@ void BuildMainMenuScene(Node root) {
   const Node headerCoin = BuildMenuHeader(root);
 
   BuildSettingsPage(PaperPage(page(MainMenuButtonType::Settings)));
-  PaperPage(page(MainMenuButtonType::Shop));
+  BuildStorePage(PaperPage(page(MainMenuButtonType::Shop)));
   BuildMapControls(BuildMapPage(page(MainMenuButtonType::Map), pages), headerCoin);
   BuildTrophiesPage(PaperPage(page(MainMenuButtonType::Achievements)));
-  PaperPage(page(MainMenuButtonType::Profile));
+  BuildProfilePage(PaperPage(page(MainMenuButtonType::Profile)));
   BuildCoinFlight(headerCoin);
 
   BuildEventMap(root);
   BuildMinimap(root);
   BuildLuckySpin(root);
   BuildComingSoonPopup(root);
+  BuildLevelStartPopup(root);
   BuildHeartPopup(root);
+  BuildShopPopups(root);
+  BuildOfferPopup(root);
   BuildEventFinishPanel(root);
   BuildTrophyPopup(root);
   BuildMenuDeveloperPanel(root);
