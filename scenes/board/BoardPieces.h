@@ -25,5 +25,6 @@ void BuildFocusOverlay(const Node& root);
 void BuildPowerUpBar(const Node& root, const Ref<PowerUpManager>& manager);
 void BuildMouthPopup(const Node& root, const Ref<PowerUpManager>& manager);
 void BuildHatPopup(const Node& root, const Ref<PowerUpManager>& manager);
+void BuildPowerUpStore(const Node& root);
 
 }  // namespace board

@@ -70,4 +70,5 @@ void BuildBoard(Node root) {
   BuildPowerUpBar(node, powerUps);
   BuildMouthPopup(node, powerUps);
   BuildHatPopup(node, powerUps);
+  BuildPowerUpStore(node);
 }

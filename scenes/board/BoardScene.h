@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 // Everything that belongs to the board, with its managers and catalogues: the grid, the skewer, the focus overlay, the
-// power-up bar, and the popups of the Mouth and the hat. It takes the screen from 1000 design pixels down.
+// power-up bar, and its popups. It takes the screen from 1000 design pixels down.
 //
 // The caller wires FocusManager's targetCanvas and orderCanvas; find it with `root->GetInChildren<FocusManager>()`.
 void BuildBoard(Node root);
