@@ -1,5 +1,6 @@
 #include "backends/sandbox/core/Account.h"
 
+#include <array>
 #include <cstdint>
 
 #include <fmt/core.h>
@@ -8,7 +9,8 @@
 
 namespace {
 
-constexpr uint64_t kPortraits = 6;
+constexpr std::array kPortraits{"avatar/bear", "avatar/cat",   "avatar/chick",
+                                "avatar/frog", "avatar/panda", "avatar/rabbit"};
 
 uint64_t Fingerprint(const std::string& text) {
   uint64_t value = text.size();
@@ -22,6 +24,4 @@ std::string Account::CloudUserId(const std::string& account) { return fmt::forma
 
 std::string Account::SocialId(const std::string& account) { return std::to_string(Fingerprint("social " + account)); }
 
-Sprite Account::Picture(const std::string& account) {
-  return fmt::format("order/customer_{}", Fingerprint(account) % kPortraits + 1);
-}
+Sprite Account::Picture(const std::string& account) { return kPortraits[Fingerprint(account) % kPortraits.size()]; }
