@@ -34,7 +34,6 @@ Node BuildAnnouncePanel(const Node& root) {
   canvas->Add<CanvasGroup>()->alpha = 0;
   kit::Dim(canvas, 0.45f);
   const Node sign = canvas->AddChild("Sign", {0, -60}, {960, 480});
-  kit::Icon(sign, "chef/portrait", {0, 440}, 380);
   kit::Frame(sign, "Announce_Title");
   const Node row = sign->AddChild("Goals", {0, -20}, {820, 220});
 
@@ -55,6 +54,7 @@ Node BuildAnnouncePanel(const Node& root) {
 void BuildHeaderInGame(const Node& root) {
   const Node canvas = kit::ClosedCanvas(root, "HeaderInGame", sorting::kHeader);
   const auto panel = canvas->Add<HeaderInGamePanel>();
+  kit::Plank(canvas, {0, 1074}, {720, 172});  // hides the score bar
   BuildCoinCounter(canvas, {0, 1080}, Bind(panel, &HeaderInGamePanel::OnClick_Buy));
 }
 

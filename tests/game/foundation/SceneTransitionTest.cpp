@@ -2,6 +2,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/events/Track.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/loading/FadingCanvas.h"
 #include "game/foundation/loading/FoodRainDisplay.h"
@@ -141,4 +142,12 @@ TEST_F(SceneTransitionTest, ASecondVisitToTheIntroIsCoveredByTheFirstManager) {
   Shortcuts::WaitForScene(phone, "MainMenu");
   EXPECT_EQ(SceneTransitionManager::Instance, first);
   EXPECT_FALSE(Sight::Shown<IntroDisplay>());
+}
+
+TEST_F(SceneTransitionTest, ALoadThatWasCutOffDoesNotHangTheNextLevel) {
+  Shortcuts::OpenMenu(phone);
+  Track::SetActive(Track::kLoadTile, true);
+  Track::Start(Track::kLoadTile);
+  Shortcuts::OpenLevel(phone, 2);
+  EXPECT_TRUE(GameManager::Instance->isGameStarted);
 }
