@@ -1,0 +1,233 @@
+#include "engine/ui/Image.h"
+#include "game/board/powerups/PowerUpController.h"
+#include "game/board/powerups/PowerUpManager.h"
+#include "game/level/chef/DialogPanel.h"
+#include "game/level/data/LevelHolder.h"
+#include "game/level/popups/LevelEndStarController.h"
+#include "game/level/popups/LevelEndWinPanel.h"
+#include "game/level/targets/CanvasFoodTransition.h"
+#include "game/playerdata/goods/Inventory.h"
+#include "game/services/signin/LeaderboardManager.h"
+#include "tests/game/level/LevelTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class LevelEndTest : public LevelTest {
+ protected:
+  static std::vector<int>& BestScores() { return DataManager::Record().userLevelScore; }
+  static std::vector<int>& FriendsScores() { return DataManager::User().UserFacebookFirebaseDatabase.userLevelScore; }
+  static LevelEndWinPanel& WinPopup() { return *Scenes::Find<LevelEndWinPanel>(); }
+  static auto LitStars() {
+    return std::ranges::count_if(WinPopup().starControllerList, [](const auto& star) { return star->starImage->IsEnabled(); });
+  }
+
+  void ForbidOffer() {
+    phone.afterFrame = [] { EXPECT_FALSE(GameManager::Instance && Level().IsOfferOpen()); };
+  }
+};
+
+TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
+  phone.WriteContent("levels/30-1.json", FirstBoard({"2 meat", "3 meat"}, 5));
+  OpenMenu(kLevel);
+  LevelHolder::Get().SelectMainLevel(kLevel);
+  PanelManager::Instance->OpenPopup(Popup::LevelSelect);
+  EXPECT_TRUE(Sight::ShowsKey("Level_Goals"));
+  TapText("Level_Play");
+  WaitForInput();
+  EXPECT_TRUE(IsRunningFlagSet());
+
+  Serve(2);
+  Serve(3);
+  WaitFor(Popup::LevelEndWin);
+  phone.Advance(1.5f);
+  EXPECT_EQ(WinPopup().scoreText->Text(), "100");
+  EXPECT_EQ(LitStars(), 2) << "on the popup, a threshold that is just reached counts";
+  EXPECT_EQ(LeaderboardManager::Get().CurrentLeaderBoardID, "S1.L30");
+  EXPECT_FALSE(IsRunningFlagSet());
+  TapText("Win_Next");
+  EXPECT_TRUE(IsOpen(Popup::TipBox));
+
+  OpenMenu();
+  EXPECT_EQ(DataManager::User().ReachedLevel(), kLevel + 1);
+  EXPECT_EQ(BestScores()[kLevel], 100);
+  EXPECT_EQ(FriendsScores(), BestScores()) << "the short list is padded";
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel + 1);
+  EXPECT_EQ(Hearts(), 5);
+}
+
+TEST_F(LevelEndTest, TheLastServeWinsEvenWhenItsIconsLandLate) {
+  Open({"2 meat"}, 2);
+  CanvasFoodTransition::Instance->move.time = 6;
+  ForbidOffer();
+  Send(2);
+  WaitFor(Popup::LevelEndWin);
+}
+
+TEST_F(LevelEndTest, EveryLeftoverIsScoredAfterTheWinningServe) {
+  const std::vector<std::pair<Orders, int>> cases{
+      {{"3 meat", "4 onion @1"}, 3 + 4},
+      {{"3 meat", "4 onion", "combo meat", "2 onion", "2 onion", "2 onion", "2 onion", "5 onion"}, 3 + 4 + 2 + 8 + 5},
+      // The second does not fit beside the first, and is never shown in play.
+      {{"1 meat, 1 onion, 1 bread, 1 cheese @1", "3 meat", "1 meat, 1 onion, 1 bread, 1 cheese"}, 3 + 4 + 4},
+  };
+  for (int level = kLevel; const auto& [orders, foods] : cases) {
+    Open(orders, 3, level);
+    Queue().faceDialogWaitTime = 3;
+    Send(3, std::ranges::find(orders, "3 meat") - orders.begin());
+    WaitFor(Popup::LevelEndWin);
+    EXPECT_EQ(BestScores().at(level++), foods * kPoints);
+    EXPECT_EQ(Queue().MissedOrder, 0);
+    EXPECT_EQ(Queue().textOrderCount->Text(), "0");
+    EXPECT_FALSE(Level().isInteractive);
+  }
+}
+
+TEST_F(LevelEndTest, AReplayKeepsTheBetterScore) {
+  OpenMenu(kLevel + 1);
+  Open({"2 meat"}, 2);
+  const std::vector<int> before = BestScores();
+  Send(2);
+  WaitFor(Popup::LevelEndWin);
+  EXPECT_EQ(BestScores(), before);
+  EXPECT_EQ(ScoreManager::Instance->GetPlayerLevelMaxScore(), before[kLevel]);
+}
+
+TEST_F(LevelEndTest, ExtraOrdersComeFreshAndTheLevelGoesOn) {
+  Open({"2 meat @3", "2 meat @3"}, 8);
+  Serve(2);
+  Serve(2);
+  WaitFor(Popup::ExtraOrder);
+  EXPECT_FALSE(IsRunningFlagSet());
+  const Node buy = PanelManager::Instance->ReachPopupPanel(Popup::ExtraOrder)->Object()->Find("Button ");
+
+  Wallet::SetCoin(199);
+  ASSERT_TRUE(phone.Tap(buy));
+  TapClose(Popup::InGameStore);
+  EXPECT_EQ(Wallet::Coin(), 199);
+
+  Wallet::SetCoin(200);
+  ASSERT_TRUE(phone.Tap(buy));
+  WaitForInput();
+  EXPECT_EQ(Wallet::Coin(), 0);
+  EXPECT_THAT(Patience(), ElementsAre(3, 3));
+  EXPECT_TRUE(IsRunningFlagSet());
+  DialogPanel::Instance->TEST_ADD_10_TALK();
+  EXPECT_NE(DialogPanel::Instance->CurrentLine(), "") << "the chef speaks again";
+
+  Serve(2);
+  Serve(3);
+  WaitFor(Popup::ExtraOrder);
+  TapText("ExtraOrder_Ad");
+  phone.Advance(7);
+  Serve(2);
+  WaitFor(Popup::LevelEndWin);
+  EXPECT_EQ(Hearts(), 5);
+}
+
+TEST_F(LevelEndTest, DecliningTheOfferLosesAndARetryStartsAfresh) {
+  Open({"2 meat @3", "2 meat @3"}, 9);
+  Serve(2);
+  Serve(2);
+  WaitFor(Popup::ExtraOrder);
+  TapClose(Popup::ExtraOrder);
+  EXPECT_TRUE(IsOpen(Popup::LevelEndLose));
+  EXPECT_EQ(Hearts(), 4);
+  EXPECT_TRUE(LevelTargetManager::Instance->levelEndLoseTargetControllerList[0]->wrongImage->IsEnabled());
+  EXPECT_THAT(Reported(AnalyticsService::Event), testing::Contains(testing::HasSubstr("Meat")));
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel);
+
+  TryAgain();
+  EXPECT_THAT(Patience(), ElementsAre(3, 3));
+  EXPECT_THAT(LevelTargetManager::Instance->DescribeTargets(), ElementsAre("Meat_9"));
+  Serve(2);
+  Serve(2);
+  WaitFor(Popup::ExtraOrder);
+  TapClose(Popup::ExtraOrder);
+  TapClose(Popup::LevelEndLose);
+  Shortcuts::WaitForScene(phone, "MainMenu");
+  EXPECT_EQ(Hearts(), 3);
+}
+
+TEST_F(LevelEndTest, LeavingInTheMiddleOfAServeChargesOnceAndSpoilsNoLaterAttempt) {
+  Open({"2 meat"});
+  AskToLeave();
+  TapText("Leave_Stay");
+  EXPECT_FALSE(Level().isGameFinished);
+
+  Queue().faceDialogWaitTime = 8;
+  Send(2);
+  WaitForInput();
+  if (IsOpen(Popup::Settings)) TapText("Settings_Continue");
+  AskToLeave();
+  TapText("Leave_Confirm");
+  ASSERT_TRUE(Queue().IsServing());
+  EXPECT_FALSE(IsRunningFlagSet());
+  TryAgain();
+
+  Queue().faceDialogWaitTime = 5;
+  Send(2);
+  WaitForInput();
+  AskToLeave();
+  TapText("Leave_Confirm");
+  ForbidOffer();
+  phone.Advance(8);
+  PanelManager::Instance->OpenPopup(Popup::LevelLeave);
+  EXPECT_FALSE(Level().isInteractive);
+  EXPECT_EQ(Hearts(), 3);
+  TapClose(Popup::LevelLeave);
+  Shortcuts::WaitForScene(phone, "MainMenu");
+}
+
+TEST_F(LevelEndTest, TheEndWaitsForAPowerUpAndClosesTheMenus) {
+  Open({"2 meat"});
+  Queue().faceDialogWaitTime = 3;
+  Send(2);
+  WaitForInput();
+  ASSERT_TRUE(phone.Tap(PowerUpManager::Instance->GetPowerUpController(PowerUpType::MagicHat)->powerUpButton->Object()));
+  phone.Advance(6);
+  EXPECT_FALSE(IsOpen(Popup::ExtraOrder));
+  PowerUpManager::Instance->OnClick_MagicHatCancel();
+  WaitFor(Popup::ExtraOrder);
+
+  TapText("ExtraOrder_Ad");
+  phone.Advance(7);
+  Send(2);
+  WaitForInput();
+  AskToLeave();
+  WaitFor(Popup::ExtraOrder);
+  EXPECT_FALSE(IsOpen(Popup::LevelLeaveConfirmation) || IsOpen(Popup::Settings));
+}
+
+TEST_F(LevelEndTest, AnEventLevelPlaysItsOwnSubLevelsAndCountsMissesForEach) {
+  phone.WriteContent("levels/events/ValentinesDay2022/1-1.json", FirstBoard({"2 meat", "2 onion @1"}, 9));
+  phone.WriteContent("levels/events/ValentinesDay2022/1-2.json", Board({"3 meat"}));
+  phone.WriteContent("levels/events/ValentinesDay2022/1-3.json", Board({"4 meat"}));
+  Shortcuts::OpenLevel(phone, 1, GameType::Event);
+  ForbidOffer();
+  for (int subLevel = 1; subLevel <= 3; ++subLevel) {
+    ASSERT_TRUE(phone.WaitUntil([&] { return Level().currentSubLevel == subLevel; }));
+    WaitForInput();
+    phone.Advance(0.4f);
+    Send(subLevel + 1);
+  }
+  WaitFor(Popup::LevelEndWin);
+  EXPECT_TRUE(Sight::ShowsKey("Level_LoveTitle"));
+  EXPECT_THAT(DataManager::Record().eventScores, ElementsAre(EventScoreList{kValentinesEvent, {0, 7 * kPoints}}));
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_EVENT_LEVEL), 2);
+}
+
+TEST_F(LevelEndTest, PickedSupportsAreSpentWhenTheyArePlaced) {
+  OpenMenu(kLevel);
+  LevelHolder::Get().SelectedSupports = {SupportType::Bomb, SupportType::Joker};
+  Open({"2 meat"});
+  phone.Advance(4);
+  const auto count = [](auto test) { return GridManager::Instance->TilesWhere(test).size(); };
+  EXPECT_EQ(count([](const TileController& tile) { return tile.Holds(ObstacleType::JokerBomb); }), 1);
+  EXPECT_EQ(count([](const TileController& tile) { return tile.IsFood() && tile.Food() == FoodType::Joker; }), 1);
+  EXPECT_EQ(Inventory::GetSupportAmount(SupportType::Bomb) + Inventory::GetSupportAmount(SupportType::Joker), 0);
+  EXPECT_THAT(LevelHolder::Get().SelectedSupports, testing::IsEmpty());
+}
+
+}  // namespace
