@@ -8,7 +8,7 @@
 #include "game/level/targets/CanvasFoodTransition.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/services/signin/LeaderboardManager.h"
-#include "tests/game/level/LevelTest.h"
+#include "tests/support/LevelTest.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/storage/Content.h"
 #include "game/level/data/GeneralEventData.h"
 #include "game/level/data/LevelManager.h"
 #include "tests/support/EngineTest.h"

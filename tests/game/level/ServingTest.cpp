@@ -3,7 +3,7 @@
 #include "game/level/cards/DisplayOrderPatientBar.h"
 #include "game/level/cards/OrderDisplay.h"
 #include "game/level/score/StarManager.h"
-#include "tests/game/level/LevelTest.h"
+#include "tests/support/LevelTest.h"
 
 namespace {
 
