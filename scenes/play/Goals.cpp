@@ -40,10 +40,10 @@ Ref<Canvas> BuildGoals(const Node& root) {
   const Node tab = kit::Picture(panel, "ui/button_red", {0, 96}, {220, 60})->Object();
   kit::Text(tab, "Level_Goals", kit::kCaption.Sized(32), {0, 4}, {190, 44});
 
-  const Node row = kit::Row(panel, {0, -2}, 14);
+  const Node row = kit::Row(panel, {}, 18);
   const auto goals = canvas->Add<LevelTargetManager>();
   goals->targetControllerParent = panel;
-  goals->levelTargetControllerList = row->Add<CanvasGoals>()->targetControllers = play::AddGoalCounters(row, 100);
+  goals->levelTargetControllerList = row->Add<CanvasGoals>()->targetControllers = play::AddGoalCounters(row, 94);
   goals->announceLevelTargetControllersList = play::AddGoalCounters(BuildAnnouncePanel(root), 156);
   BuildFlyingIcons(root);
   return canvas->Get<Canvas>();

@@ -53,7 +53,7 @@ void BuildScoreBar(const Node& canvas) {
 
 void BuildHud(const Node& root) {
   const auto game = root->AddChild("GameManager")->Add<GameManager>();
-  game->targetAnnouncerAnimationTime = 2.2f;
+  game->targetAnnouncerAnimationTime = 2.55f;  // outlasts the popup, which swallows touches
 
   const Node canvas = AddCanvas(root, "Hud", sorting::kHud);
   kit::Plank(canvas, play::FromTopLeft(540, 70), {1180, 250});

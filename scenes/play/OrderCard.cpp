@@ -1,7 +1,6 @@
 #include "scenes/play/OrderCard.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Random.h"
 #include "game/foundation/catalogues/SpriteManager.h"
 #include "game/foundation/effects/BoingButton.h"
 #include "game/foundation/tween/ColorFunctions.h"
@@ -10,6 +9,8 @@
 #include "game/level/cards/OrderController.h"
 #include "game/level/cards/OrderDisplay.h"
 #include "game/level/cards/OrderFaceDialog.h"
+#include "game/level/flow/GameManager.h"
+#include "game/level/orders/OrderManager.h"
 #include "scenes/play/PlayPieces.h"
 
 namespace {
@@ -53,7 +54,7 @@ Ref<FoodRowDisplay> AddFoodRow(const Node& rows, bool isCombo) {
 
 // A notch for each serve, so that the player can count them.
 Ref<DisplayOrderPatientBar> AddPatienceBar(const Node& header) {
-  constexpr Vec2 kFillSize{288, 20};
+  constexpr Vec2 kFillSize{276, 20};
   const auto bar = header->Add<DisplayOrderPatientBar>();
   bar->patientBarBackgroundImage = kit::Picture(header, "order/patience_track", {}, kFillSize + 10.0f);
   bar->patientBarImage = kit::Picture(header, "order/patience_fill", {}, kFillSize);
@@ -88,7 +89,8 @@ void AddPaper(const Node& view, OrderController& order, PinType pinType) {
   order.paper = paper->Add<CanvasGroup>();
 
   const Node body = InPixels(paper, "Body", 0.5f, {0, -7});
-  const int customer = Random::Cosmetic().Range(1, kCustomers + 1);
+  const int customer =
+      (GameManager::Instance->currentLevel + OrderManager::Instance->createdOrderCount) % kCustomers + 1;
   kit::Icon(body, fmt::format("order/customer_{}", customer), {kCustomerX, 0}, 98);
   order.moodImage = kit::Icon(body, {}, {kCustomerX, 0}, 98);
   order.moodSprites = {"order/mood_angry", "order/mood_unpatient", "order/mood_patient"};
@@ -97,7 +99,7 @@ void AddPaper(const Node& view, OrderController& order, PinType pinType) {
   const Node rows = kit::Column(body, {50, 0}, 5);
   for (int i = 0; i < OrderData::kMostFoods; ++i) order.listFoodRowDisplay.push_back(AddFoodRow(rows, isCombo));
 
-  order.displayOrderPatientBar = AddPatienceBar(InPixels(paper, "Patience", 1, {-26, -19}));
+  order.displayOrderPatientBar = AddPatienceBar(InPixels(paper, "Patience", 1, {-32, -19}));
   const auto shade = AddSheet(paper, isCombo ? "order/card_combo" : "order/card", kBlack.WithAlpha(0));
   order.orderDisplay->imageBlockList = {shade};
   order.orderStatus = AddPin(InPixels(paper, "Pin", 1, {166, -20}), pinType);
@@ -139,7 +141,7 @@ void BuildOrderCard(PinType pinType, Node card) {
   order->orderDisplay->colorFunctions = view->Add<ColorFunctions>();
   AddPaper(view, *order, pinType);
 
-  order->faceImage = kit::Icon(view, {}, {kCustomerX * kUnitsPerPixel, 0}, 236);
+  order->faceImage = kit::Icon(view, OrderManager::GetOrderFaceSprite(1), {kCustomerX * kUnitsPerPixel, 0}, 236);
   order->faceImage->color = kClear;
   order->facePopping = play::AddPop(order->faceImage->Object(), 18);
   order->orderFaceDialog = AddBubble(view);

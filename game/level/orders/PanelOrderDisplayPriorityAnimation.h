@@ -10,7 +10,7 @@ class PanelOrderDisplayPriorityAnimation : public Component {
  public:
   float time = 0.1f;
   Curve curve = Curve::EaseOut();
-  float scaleUpValue = 1.05f, scaleDownValue = 0.92f, blackAlpha = 0.3f;
+  float scaleUpValue = 1.05f, scaleDownValue = 0.92f, blackAlpha = 0.24f;
 
   // `indexList` holds positions in the order manager's list of cards. An empty one brings every card back to normal.
   Routine SetPriority(std::vector<int> indexList);

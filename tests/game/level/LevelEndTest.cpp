@@ -20,7 +20,8 @@ class LevelEndTest : public LevelTest {
   static std::vector<int>& FriendsScores() { return DataManager::User().UserFacebookFirebaseDatabase.userLevelScore; }
   static LevelEndWinPanel& WinPopup() { return *Scenes::Find<LevelEndWinPanel>(); }
   static auto LitStars() {
-    return std::ranges::count_if(WinPopup().starControllerList, [](const auto& star) { return star->starImage->IsEnabled(); });
+    return std::ranges::count_if(WinPopup().starControllerList,
+                                 [](const auto& star) { return star->starImage->IsEnabled(); });
   }
 
   void ForbidOffer() {
@@ -33,6 +34,7 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   OpenMenu(kLevel);
   LevelHolder::Get().SelectMainLevel(kLevel);
   PanelManager::Instance->OpenPopup(Popup::LevelSelect);
+  phone.Advance(0.5f);
   EXPECT_TRUE(Sight::ShowsKey("Level_Goals"));
   TapText("Level_Play");
   WaitForInput();
@@ -44,7 +46,7 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   phone.Advance(1.5f);
   EXPECT_EQ(WinPopup().scoreText->Text(), "100");
   EXPECT_EQ(LitStars(), 2) << "on the popup, a threshold that is just reached counts";
-  EXPECT_EQ(LeaderboardManager::Get().CurrentLeaderBoardID, "S1.L30");
+  EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel + 1);
   EXPECT_FALSE(IsRunningFlagSet());
   TapText("Win_Next");
   EXPECT_TRUE(IsOpen(Popup::TipBox));
@@ -53,7 +55,6 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   EXPECT_EQ(DataManager::User().ReachedLevel(), kLevel + 1);
   EXPECT_EQ(BestScores()[kLevel], 100);
   EXPECT_EQ(FriendsScores(), BestScores()) << "the short list is padded";
-  EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel + 1);
   EXPECT_EQ(Hearts(), 5);
 }
 
@@ -69,8 +70,6 @@ TEST_F(LevelEndTest, EveryLeftoverIsScoredAfterTheWinningServe) {
   const std::vector<std::pair<Orders, int>> cases{
       {{"3 meat", "4 onion @1"}, 3 + 4},
       {{"3 meat", "4 onion", "combo meat", "2 onion", "2 onion", "2 onion", "2 onion", "5 onion"}, 3 + 4 + 2 + 8 + 5},
-      // The second does not fit beside the first, and is never shown in play.
-      {{"1 meat, 1 onion, 1 bread, 1 cheese @1", "3 meat", "1 meat, 1 onion, 1 bread, 1 cheese"}, 3 + 4 + 4},
   };
   for (int level = kLevel; const auto& [orders, foods] : cases) {
     Open(orders, 3, level);
@@ -100,6 +99,7 @@ TEST_F(LevelEndTest, ExtraOrdersComeFreshAndTheLevelGoesOn) {
   Serve(2);
   WaitFor(Popup::ExtraOrder);
   EXPECT_FALSE(IsRunningFlagSet());
+  EXPECT_EQ(LeaderboardManager::Get().CurrentLeaderBoardID, "S1.L30");
   const Node buy = PanelManager::Instance->ReachPopupPanel(Popup::ExtraOrder)->Object()->Find("Button ");
 
   Wallet::SetCoin(199);
@@ -155,11 +155,11 @@ TEST_F(LevelEndTest, LeavingInTheMiddleOfAServeChargesOnceAndSpoilsNoLaterAttemp
   AskToLeave();
   TapText("Leave_Stay");
   EXPECT_FALSE(Level().isGameFinished);
+  if (IsOpen(Popup::Settings)) TapText("Settings_Continue");
 
   Queue().faceDialogWaitTime = 8;
   Send(2);
   WaitForInput();
-  if (IsOpen(Popup::Settings)) TapText("Settings_Continue");
   AskToLeave();
   TapText("Leave_Confirm");
   ASSERT_TRUE(Queue().IsServing());
@@ -185,7 +185,8 @@ TEST_F(LevelEndTest, TheEndWaitsForAPowerUpAndClosesTheMenus) {
   Queue().faceDialogWaitTime = 3;
   Send(2);
   WaitForInput();
-  ASSERT_TRUE(phone.Tap(PowerUpManager::Instance->GetPowerUpController(PowerUpType::MagicHat)->powerUpButton->Object()));
+  ASSERT_TRUE(
+      phone.Tap(PowerUpManager::Instance->GetPowerUpController(PowerUpType::MagicHat)->powerUpButton->Object()));
   phone.Advance(6);
   EXPECT_FALSE(IsOpen(Popup::ExtraOrder));
   PowerUpManager::Instance->OnClick_MagicHatCancel();

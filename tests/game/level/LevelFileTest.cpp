@@ -38,12 +38,14 @@ class LevelFileTest : public EngineTest {
 };
 
 TEST_F(LevelFileTest, EveryShippedLevelPassesItsChecks) {
-  for (const auto& [folder, type] : {std::pair{"levels", GameType::Main}, {"levels/events/ValentinesDay2022", GameType::Event}}) {
-    size_t boards = 0;
-    for (int number = 1; LevelManager::GetCurrentLevelData(number, 1, type, kValentinesEvent); ++number) {
-      boards += LevelManager::GetSubLevels(number, type, kValentinesEvent).size();
+  for (const auto& [folder, type] :
+       {std::pair{"levels", GameType::Main}, {"levels/events/ValentinesDay2022", GameType::Event}}) {
+    for (const std::string& path : Content::List(folder)) {
+      const std::string name = path.substr(path.rfind('/') + 1);
+      const int number = std::stoi(name), subLevel = std::stoi(name.substr(name.find('-') + 1));
+      EXPECT_TRUE(LevelManager::GetCurrentLevelData(number, subLevel, type, kValentinesEvent))
+          << path << " is never played";
     }
-    EXPECT_EQ(boards, Content::List(folder).size()) << "a file in " << folder << " is never played";
   }
 }
 

@@ -120,6 +120,7 @@ TEST_F(ServingTest, AnEarlierServeNeverTurnsInputOnDuringALaterCascade) {
 
 TEST_F(ServingTest, ACardThatArrivesUnderAThreadedSkewerIsRatedToo) {
   Open({"2 meat", "3 meat", "3 meat", "3 meat", "3 meat", "2 meat"});
+  Queue().faceDialogWaitTime = 2;
   Send(2);
   WaitForInput();
   Thread(2);
@@ -129,8 +130,9 @@ TEST_F(ServingTest, ACardThatArrivesUnderAThreadedSkewerIsRatedToo) {
 }
 
 TEST_F(ServingTest, RandomPartsOfAnOrderAreDrawnWithinTheirBounds) {
-  phone.WriteContent("levels/30-1.json",
-                     Board({"2 meat"}, R"("spawn": {"meat": 1, "onion": 1, "tomato": 1, "pepper": 1, "joker": 1}, "goals": {},)"));
+  phone.WriteContent(
+      "levels/30-1.json",
+      Board({"2 meat"}, R"("spawn": {"meat": 1, "onion": 1, "tomato": 1, "pepper": 1, "joker": 1}, "goals": {},)"));
   Shortcuts::OpenLevel(phone, kLevel);
   using enum FoodType;
   std::set<int> counts;
@@ -143,7 +145,10 @@ TEST_F(ServingTest, RandomPartsOfAnOrderAreDrawnWithinTheirBounds) {
   }
   EXPECT_THAT(counts, ElementsAre(2, 3, 4));
   EXPECT_THAT(foods, ElementsAre(Onion, Tomato, Pepper));
-  EXPECT_EQ(Queue().GetCleanOrderData({1, std::vector(6, FoodIngredientsData{.isFoodRandom = true})})->GetTotalFoodTypeCount(), 4);
+  EXPECT_EQ(Queue()
+                .GetCleanOrderData({1, std::vector(6, FoodIngredientsData{.isFoodRandom = true})})
+                ->GetTotalFoodTypeCount(),
+            4);
   EXPECT_FALSE(Queue().GetCleanOrderData({1, {{.isFoodEmpty = true}}}));
 }
 
