@@ -13,6 +13,7 @@
 #include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/hearts/HeartManager.h"
+#include "tools/playtest/players/LevelPlay.h"
 
 namespace {
 
@@ -193,6 +194,31 @@ TEST_F(MapTest, TipsWaitForTheTrophiesAndFlyOnce) {
   EXPECT_EQ(ShownCoins(), Wallet::Coin() - 20);
   Revisit();
   EXPECT_EQ(ShownCoins(), Wallet::Coin());
+}
+
+TEST_F(MapTest, AWonLevelComesBackAsStarsTipsAndQuestProgress) {
+  Launch(3);
+  TapText("Map_Play");
+  TapText("Level_Play");
+  Shortcuts::WaitForScene(phone, "GameScene");
+  Player player(Player::Kind::Careful, 1);
+  ASSERT_EQ(LevelPlay(phone, player).PlayToEnd(), LevelPlay::Ending::Won);
+  TapText("Win_Next");
+  TapText("TipBox_Collect");
+  Shortcuts::WaitForScene(phone, "MainMenu");
+
+  EXPECT_LT(ShownCoins(), Wallet::Coin());
+  EXPECT_TRUE(IsCentred(4));
+  EXPECT_GT(StarsOf(3), 0);
+  EXPECT_EQ(QuestManager::Instance->CurrentAchievements.front()->currentValue, 1) << "one level won";
+  phone.Advance(4);
+  EXPECT_EQ(ShownCoins(), Wallet::Coin());
+
+  const UserFirebaseDatabase before = DataManager::Record();
+  Launch(4);
+  EXPECT_EQ(DataManager::Record().achievements, before.achievements);
+  EXPECT_EQ(DataManager::Record().quest, before.quest);
+  EXPECT_EQ(ShownCoins(), before.coin);
 }
 
 }  // namespace
