@@ -60,7 +60,9 @@ void AddTutorialLineTest(const Node& body, float y) {
   test->TestSad();
 }
 
-void AddSlider(const Node& body, float y, Ref<Slider>& slider, Ref<Label>& value, Callback<float> onChange) {
+void AddSlider(const Node& body, const std::string& name, float y, Ref<Slider>& slider, Ref<Label>& value,
+               Callback<float> onChange) {
+  kit::Label(body, kit::kSmall, {-60, y + 66})->SetText(name);
   slider = kit::Slider(body, {-60, y}, 660);
   slider->maxValue = 10;
   slider->onValueChanged.Add(std::move(onChange));
@@ -119,8 +121,8 @@ void BuildLevelDeveloperPanel(const Node& root) {
   Tool(tools, "Update version", Bind(debug, &DebugManager::OnClick_UpdateVersion));
   Tool(tools, "Restart level", Bind(debug, &DebugManager::OnClick_RestartLevel));
   Tool(tools, "Delete all saves", Bind(debug, &DebugManager::OnClick_DeleteAllSave));
-  AddSlider(body, -430, debug->sliderReOrder, debug->textValueReOrder,
+  AddSlider(body, "Reorder health", -430, debug->sliderReOrder, debug->textValueReOrder,
             Bind(debug, [debug](float) { debug->OnUpdate_Slider_RandomizeHealth(); }));
-  AddSlider(body, -580, debug->sliderEatColumn, debug->textValueEatColumn,
+  AddSlider(body, "Eat column health", -590, debug->sliderEatColumn, debug->textValueEatColumn,
             Bind(debug, [debug](float) { debug->OnUpdate_Slider_EatColumnHealth(); }));
 }

@@ -188,20 +188,30 @@ TEST_F(CloudRecordTest, AFriendIsListedOnceAndOnlyWithScores) {
 }
 
 using Outage = std::tuple<SandboxService, Fault>;
-class OutageTest : public PlayerTest, public testing::WithParamInterface<Outage> {};
 
-TEST_P(OutageTest, AFirstStartReachesALevelAndALaterOneTheMenu) {
-  phone.frameSeconds = 0.05f;
-  const auto [service, fault] = GetParam();
-  LaunchWith(service, fault);
-  Shortcuts::WaitForScene(phone, "GameScene");
-  Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
-  phone.Frames();
-  LaunchWith(service, fault);
-  Shortcuts::WaitForScene(phone, "MainMenu");
+class OutageTest : public PlayerTest, public testing::WithParamInterface<Outage> {
+ protected:
+  void ReachALevelAndThenTheMenu(SandboxService service, Fault fault) {
+    phone.frameSeconds = 0.05f;
+    LaunchWith(service, fault);
+    Shortcuts::WaitForScene(phone, "GameScene");
+    Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+    phone.Frames();
+    LaunchWith(service, fault);
+    Shortcuts::WaitForScene(phone, "MainMenu");
+  }
+};
+
+TEST_F(OutageTest, TheGameStartsOffline) {
+  phone.services.offline = true;
+  ReachALevelAndThenTheMenu(SandboxService::Database, Fault::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(, OutageTest,
+TEST_P(OutageTest, TheGameStartsWhateverAServiceDoes) {
+  ReachALevelAndThenTheMenu(get<0>(GetParam()), get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, OutageTest,
                          testing::Combine(testing::ValuesIn(EnumValues<SandboxService>()),
                                           testing::Values(Fault::Fail, Fault::Stall, Fault::Rubbish)),
                          [](const auto& test) { return EnumName(get<0>(test.param)) + EnumName(get<1>(test.param)); });

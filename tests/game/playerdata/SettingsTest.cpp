@@ -91,6 +91,15 @@ TEST_F(SettingsTest, LinksReachThePhone) {
       ElementsAre(AppSetting("privacyPolicyUrl"), "mailto:help@example.com?subject=1%2B1%20%C5%9Fi%C5%9F&body=a%26b"));
 }
 
+TEST_F(SettingsTest, RestoringPurchasesBlocksTheScreenUntilTheStoreAnswers) {
+  OpenPage();
+  phone.Services().SetFault(SandboxService::Store, Fault::Stall);
+  ASSERT_TRUE(phone.TapText("Settings_Restore"));
+  EXPECT_FALSE(Sight::CanTap(Named("Settings_UserId")));
+  phone.Services().SetFault(SandboxService::Store, Fault::None);
+  EXPECT_TRUE(phone.WaitUntil([] { return Sight::CanTap(Named("Settings_UserId")); }, 5));
+}
+
 TEST_F(SettingsTest, ThePopupInALevelSetsSoundsAndOnlyAsksAboutLeaving) {
   Shortcuts::OpenLevel(phone, 12);
   EXPECT_FALSE(DebugManager::Instance);
