@@ -8,15 +8,19 @@ namespace dumo {
 using State = DumoAnimationState;
 
 AnimationClip Clapping(const DumoRig& rig) {
-  const Curve hands = Sway(-50, 28, 1.0f / 3, 1);
+  const Curve hands = Sway(5, 30, 1.0f / 3, 1);
+  const auto inAndOut = [](const char* apart, const char* together) {
+    return Act::Looks{{0, apart},     {0.09f, together}, {0.24f, apart}, {0.42f, together},
+                      {0.57f, apart}, {0.75f, together}, {0.9f, apart}};
+  };
   return Act(rig, State::Clapping, 1)
       .Squash(rig.body, Sway(1.02f, 0.97f, 1.0f / 3, 1))
       .Turn(rig.head, Sway(-4, 4, 1, 1))
       .Eyes({{0, "happy"}})
       .Mouth({{0, "laugh"}})
-      .Left({{0, "right_wave"}}, hands)
-      .Right({{0, "left_wave"}}, hands)
-      .Emit(rig.sparks, 0.16f, 1, 1.0f / 3);
+      .Left(inAndOut("left_wave", "right_wave"), hands)
+      .Right(inAndOut("right_wave", "left_wave"), hands)
+      .Emit(rig.sparks, 0.16f, 1, 1.0f / 3, 2);
 }
 
 // Nods along with his thumbs up.
@@ -28,7 +32,7 @@ AnimationClip DanceLow(const DumoRig& rig) {
       .Eyes({{0, "happy"}, {1, "wink"}, {1.5f, "happy"}})
       .Left({{0, "left_thumb"}}, Sway(0, 32, 1, 2))
       .Right({{0, "right_thumb"}}, Sway(32, 0, 1, 2))
-      .Emit(rig.notes, 0.2f, 2, 1);
+      .Emit(rig.notes, 0.2f, 2, 0.5f);
 }
 
 // A folk dance: arms spread wide, stepping from side to side with a shake of the shoulders.
@@ -45,7 +49,7 @@ AnimationClip DanceMedium(const DumoRig& rig) {
       .Mouth({{0, "open"}})
       .Left({{0, "left"}}, Sway(65, 115, 1.2f, 2.4f))
       .Right({{0, "right"}}, Sway(115, 65, 1.2f, 2.4f))
-      .Emit(rig.notes, 0.1f, 2.4f, 0.6f);
+      .Emit(rig.notes, 0.1f, 2.4f, 0.3f);
 }
 
 // Leaps about with a skewer in each fist, and ends on a pirouette.
@@ -61,7 +65,7 @@ AnimationClip DanceHigh(const DumoRig& rig) {
       .Mouth({{0, "laugh"}})
       .Left({{0, "left_skewer"}}, Sway(-38, 4, 0.5f, 2))
       .Right({{0, "right_skewer"}}, Sway(-38, 4, 0.5f, 2))
-      .Emit(rig.sparks, 0.1f, 2, 0.25f);
+      .Emit(rig.sparks, 0.1f, 2, 0.25f, 2);
 }
 
 // Reaches far out to dust the orders with spice, with a showman's wink.
@@ -107,7 +111,7 @@ AnimationClip Lovely(const DumoRig& rig) {
       .Brows({{0, "sad"}})
       .Left({{0, "right_thumb"}}, hands)
       .Right({{0, "left_thumb"}}, hands)
-      .Emit(rig.hearts, 0.2f, 1.8f, 0.4f);
+      .Emit(rig.hearts, 0.2f, 1.8f, 0.2f);
 }
 
 // The chef's kiss, blown to the guests.
@@ -138,7 +142,7 @@ AnimationClip HeartShapeHand(const DumoRig& rig) {
       .Turn(rig.head, Hold(0, -10, 0.1f, 2.2f))
       .Eyes({{0, "happy"}})
       .Mouth({{0, "open"}})
-      .Emit(rig.hearts, 0.36f, 1.4f, 0.5f, 2);
+      .Emit(rig.hearts, 0.36f, 1.4f, 0.5f, 4);
 }
 
 }  // namespace dumo

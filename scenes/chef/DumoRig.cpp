@@ -20,7 +20,7 @@ Node Hidden(const Node& node) {
 
 // Signs that drift up from around him.
 ParticleSystem::Settings Floating(float size) {
-  return {.area = {300, 80},
+  return {.area = {440, 80},
           .life = {0.8f, 1.1f},
           .direction = {65, 115},
           .speed = {110, 170},
@@ -41,6 +41,12 @@ DumoRig::DumoRig(const Node& parent, int sortingOrder) {
   const auto emitter = [&](Sprite sprite, Vec2 position, ParticleSystem::Settings settings) {
     return parent->AddChild("Particles", position)->Add<ParticleSystem>(sprite, std::move(settings), sortingOrder);
   };
+
+  // Behind him, so that they never hide his face.
+  hearts = emitter("chef/heart", {0, 330}, Floating(64));
+  notes = emitter("chef/note", {0, 340}, Floating(56));
+  sparks = emitter("fx/spark", {0, 330}, Floating(56));
+  sparks->settings.tints = {kWhite, kit::kSaffron};
 
   figure = parent->AddChild("Figure");
   feet = part(figure, "feet", {0, 0});
@@ -69,10 +75,6 @@ DumoRig::DumoRig(const Node& parent, int sortingOrder) {
   lowerArm = part(upperArm, "arm_lower", {86, 0});
   hand = part(lowerArm, "hand_pinch", {90, 0});
 
-  hearts = emitter("chef/heart", {0, 330}, Floating(64));
-  notes = emitter("chef/note", {0, 340}, Floating(56));
-  sparks = emitter("fx/spark", {0, 330}, Floating(56));
-  sparks->settings.tints = {kWhite, kit::kSaffron};
   kiss = emitter("chef/heart", {40, 270},
                  {.life = {1, 1},
                   .direction = {12, 12},

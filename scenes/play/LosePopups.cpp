@@ -32,7 +32,7 @@ void BuildLosePopup(const Node& root) {
   const auto [body, panel] = play::LevelPopup<LevelEndLosePanel>(root, {.height = 1380, .closable = false});
   kit::CloseButton(body, Bind(panel, &LevelEndLosePanel::OnClick_Close));
   kit::Text(body, "Lose_Heading", kit::kHeading, {0, 505});
-  const auto chef = BuildPopupDumo(body, {-160, -40}, 0.92f);
+  const auto chef = BuildPopupDumo(body, {-160, -40}, 0.92f, true);
   root->GetInChildren<DumoManager>()->levelEndLoseDumoController = chef;
   panel->panelDumoObject = chef->parentObject;
   panel->panelDumoObject->SetActive(false);
@@ -45,7 +45,8 @@ void BuildLosePopup(const Node& root) {
 
 void BuildLeaveConfirmation(const Node& root) {
   using Panel = LeaveLevelConfirmationPopupPanel;
-  const auto [body, panel] = kit::Popup<Panel>(root, "Leave_Title", {.height = 1120, .order = sorting::kPopupOverPopup});
+  const auto [body, panel] =
+      kit::Popup<Panel>(root, "Leave_Title", {.height = 1120, .order = sorting::kPopupOverPopup});
   const Node column = kit::Column(body, {0, 170}, 6);
   kit::Icon(column, "chef/full_sad", {}, 350);
   kit::Text(column, "Leave_Question", kit::kBody, {}, {720, 70});

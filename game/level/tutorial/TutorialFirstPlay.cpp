@@ -85,6 +85,7 @@ Routine TutorialManager::FirstPlay_3() {
   FocusManager::Instance->TargetPanel(true);
   co_await Seconds(2.5);
   SetTutorial(TutorialType::FirstPlayStageThree);
+  FocusManager::Instance->SetFocus(true, true);  // the second board stands by now, but is not yet for playing
   TutorialArrowController::Instance->StartShowTargets();
   co_await Seconds(TutorialArrowController::Instance->ArrowShowTime());
   FirstPlay_OnFinish_TargetShow();

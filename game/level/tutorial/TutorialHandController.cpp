@@ -11,7 +11,11 @@ namespace {
 constexpr float kPauseAtEnd = 0.5f;
 constexpr float kPointingAngle = -45;
 
-Vec3 PointOn(const Node& card) { return card->Position() - Vec3(0, 0.6f, 0); }
+// Measured from the top edge, so that the finger is on the smallest card too.
+Vec3 PointOn(const Node& card) {
+  const Rect rect = card->WorldRect();
+  return {rect.Centre().x, rect.max.y - 0.6f, 0};
+}
 
 }  // namespace
 
