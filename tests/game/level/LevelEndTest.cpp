@@ -1,11 +1,13 @@
 #include "engine/ui/Image.h"
 #include "game/board/powerups/PowerUpController.h"
 #include "game/board/powerups/PowerUpManager.h"
+#include "game/foundation/events/VaskEventManager.h"
 #include "game/level/chef/DialogPanel.h"
 #include "game/level/data/LevelHolder.h"
 #include "game/level/popups/LevelEndStarController.h"
 #include "game/level/popups/LevelEndWinPanel.h"
 #include "game/level/targets/CanvasFoodTransition.h"
+#include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/services/signin/LeaderboardManager.h"
 #include "tests/support/LevelTest.h"
@@ -24,9 +26,14 @@ class LevelEndTest : public LevelTest {
                                  [](const auto& star) { return star->starImage->IsEnabled(); });
   }
 
+  void ListenToTracker() { VaskEventManager::StartListening(events::kTrackCompleted, this, &LevelEndTest::OnTracked); }
+  void OnTracked(const std::string& key) { completedKeys.push_back(key); }
+
   void ForbidOffer() {
     phone.afterFrame = [] { EXPECT_FALSE(GameManager::Instance && Level().IsOfferOpen()); };
   }
+
+  std::vector<std::string> completedKeys;
 };
 
 TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
@@ -41,8 +48,10 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   EXPECT_TRUE(IsRunningFlagSet());
 
   Serve(2);
+  EXPECT_EQ(QuestManager::Instance->CurrentQuest->currentValue, 0) << "the first quest's meat counts only at a win";
   Serve(3);
   WaitFor(Popup::LevelEndWin);
+  EXPECT_EQ(QuestManager::Instance->CurrentQuest->currentValue, 5);
   phone.Advance(1.5f);
   EXPECT_EQ(WinPopup().scoreText->Text(), "100");
   EXPECT_EQ(LitStars(), 2) << "on the popup, a threshold that is just reached counts";
@@ -81,6 +90,31 @@ TEST_F(LevelEndTest, EveryLeftoverIsScoredAfterTheWinningServe) {
     EXPECT_EQ(Queue().textOrderCount->Text(), "0");
     EXPECT_FALSE(Level().isInteractive);
   }
+}
+
+TEST_F(LevelEndTest, AnOrderThatNeverReachedTheEmptyColumnIsALeftoverToo) {
+  const std::string tall = "1 tomato, 1 onion, 1 bread, 1 cheese";
+  Open({tall, "3 meat", tall}, 3);
+  Queue().faceDialogWaitTime = 4;
+  Send(2);
+  Send(3);
+  WaitFor(Popup::LevelEndWin);
+  EXPECT_EQ(Score(), (3 + 4) * kPoints);
+}
+
+TEST_F(LevelEndTest, TheWinPopupOffersTheLoginUntilItSucceeds) {
+  Open({"2 meat"}, 2);
+  Send(2);
+  WaitFor(Popup::LevelEndWin);
+  Services().SetOffline(true);
+  TapText("Win_Login");
+  ASSERT_TRUE(phone.WaitUntil([] { return Sight::IsShown(WinPopup().facebookLogin); }));
+  EXPECT_EQ(WinPopup().facebookRewardText->Text(), "50");
+
+  Services().SetOffline(false);
+  TapText("Win_Login");
+  EXPECT_TRUE(phone.WaitUntil([] { return Sight::IsShown(WinPopup().friendsObject); }));
+  EXPECT_FALSE(Sight::IsShown(WinPopup().facebookLogin) || Sight::IsShown(WinPopup().loadingObject));
 }
 
 TEST_F(LevelEndTest, AReplayKeepsTheBetterScore) {
@@ -155,7 +189,6 @@ TEST_F(LevelEndTest, LeavingInTheMiddleOfAServeChargesOnceAndSpoilsNoLaterAttemp
   AskToLeave();
   TapText("Leave_Stay");
   EXPECT_FALSE(Level().isGameFinished);
-  if (IsOpen(Popup::Settings)) TapText("Settings_Continue");
 
   Queue().faceDialogWaitTime = 8;
   Send(2);
@@ -164,6 +197,7 @@ TEST_F(LevelEndTest, LeavingInTheMiddleOfAServeChargesOnceAndSpoilsNoLaterAttemp
   TapText("Leave_Confirm");
   ASSERT_TRUE(Queue().IsServing());
   EXPECT_FALSE(IsRunningFlagSet());
+  ListenToTracker();
   TryAgain();
 
   Queue().faceDialogWaitTime = 5;
@@ -176,6 +210,7 @@ TEST_F(LevelEndTest, LeavingInTheMiddleOfAServeChargesOnceAndSpoilsNoLaterAttemp
   PanelManager::Instance->OpenPopup(Popup::LevelLeave);
   EXPECT_FALSE(Level().isInteractive);
   EXPECT_EQ(Hearts(), 3);
+  EXPECT_THAT(completedKeys, ElementsAre("loadTile", "sendOrderProcess"));
   TapClose(Popup::LevelLeave);
   Shortcuts::WaitForScene(phone, "MainMenu");
 }
