@@ -7,7 +7,6 @@
 #include "game/board/food/HologramController.h"
 #include "game/foundation/catalogues/MaterialManager.h"
 #include "game/foundation/catalogues/MeshManager.h"
-#include "game/foundation/catalogues/SpriteManager.h"
 #include "scenes/board/BoardLook.h"
 #include "scenes/board/BoardPieces.h"
 
@@ -23,9 +22,11 @@ void BuildHologram(const Node& node, FoodType food) {
   node->Add<CanvasGroup>();
   node->localDepth = FoodController::kDepth;
   const auto hologram = node->Add<HologramController>();
-  hologram->meshRenderer = AddSprite(node, SpriteManager::Instance->GetHologramFoodSprites(food), {0, 3}, 0.74f);
-  const Node image = hologram->meshRenderer->Object();
+  // The field is mostly behind the food, which must stay easy to tell.
   AddSprite(node, "board/hologram");
+  hologram->meshRenderer = AddSprite(node, FoodSprite(food), {0, 3}, 0.72f);
+  const Node image = hologram->meshRenderer->Object();
+  AddSprite(node, "board/hologram")->color.a = 0.55f;
 
   hologram->animator = node->Add<Animator>();
   hologram->animator->AddState(

@@ -102,8 +102,8 @@ Ref<PowerUpController> AddButton(const Node& canvas, PowerUpType type, Vec2 plac
   powerUp->powerUpIcon =
       kit::Icon(face, SpriteManager::Instance->spriteData.GetPowerUpGeneralSprite(type), {0, 4}, kIconSize);
 
-  powerUp->lockObject = kit::Icon(holder, "ui/icon_lock", {58, -36}, 96)->Object();
-  powerUp->unlockLevelText = kit::Label(holder, kit::kCaption, {-20, -56}, {70, 50});
+  powerUp->lockObject = kit::Icon(holder, "ui/icon_lock", {64, -36}, 96)->Object();
+  powerUp->unlockLevelText = kit::Label(holder, kit::kCaption, {-14, -54}, {70, 50});
   powerUp->unlockLevelText->Object()->SetParent(powerUp->lockObject);
   AddBadge(holder, powerUp);
   return powerUp;

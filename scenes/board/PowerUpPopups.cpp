@@ -23,6 +23,7 @@ void AddMouth(const Node& root, PowerUpUsePanel& panel, Sprite open) {
   panel.mouthSpriteRenderer = AddSprite(mouth, open, {}, 1.15f, sorting::kPowerUps);
   const Node lips = panel.mouthSpriteRenderer->Object();
   panel.mouthSpriteMask = lips->Add<SpriteMask>(open);
+  panel.mouthSpriteMask->size = Vec2(0.9f);  // inside the outline, or a bright fringe would show
   panel.crumbs = AddDebris(mouth, "fx/drop", 6, {kWhite}, 0.22f, sorting::kPowerUps + 1);
   const auto burp = AddPuffs(mouth, 8, Color::Hex(0xCDE8A0), sorting::kPowerUps + 1);
   burp->settings.direction = {50, 130};
@@ -80,20 +81,21 @@ void BuildMouthPopup(const Node& root, const Ref<PowerUpManager>& manager) {
   manager->foodFallAnimationTime = 0.14f;
   AddMouth(root, *panel, manager->mouthEatSprite[0]);
 
-  panel->buttonsParentRect = canvas->AddChild("Column");
-  panel->arrows = panel->buttonsParentRect->AddChild("Arrows");
+  const Node buttons = panel->arrows = canvas->AddChild("Buttons");
+  panel->buttonsParentRect = buttons->AddChild("Column");
   const auto arrow = [&](Sprite icon, float x) {
-    return kit::IconButton(panel->arrows, icon, {x, 0}, Bind(panel, &PowerUpUsePanel::OnClick_ChangeColumn, x < 0));
+    return kit::IconButton(panel->buttonsParentRect, icon, {x, 0},
+                           Bind(panel, &PowerUpUsePanel::OnClick_ChangeColumn, x < 0));
   };
   panel->leftArrowButton = arrow("ui/icon_left", -kPixelsPerUnit);
   panel->rightArrowButton = arrow("ui/icon_right", kPixelsPerUnit);
 
   // These stay put, over the idle skewer: beside an outer column they would leave the screen.
-  const float y = kSkewerY + 12;
-  panel->cancelButton = kit::TextButton(canvas, "Board_Mouth_Cancel", {-200, y},
+  const float y = kSkewerY;
+  panel->cancelButton = kit::TextButton(buttons, "Board_Mouth_Cancel", {-200, y},
                                         Bind(manager, &PowerUpManager::OnClick_Cancel), {kit::Tone::Red, {360, 132}});
   panel->confirmButton =
-      kit::TextButton(canvas, "Board_Mouth_Eat", {200, y}, Bind(manager, &PowerUpManager::OnClick_Confirm),
+      kit::TextButton(buttons, "Board_Mouth_Eat", {200, y}, Bind(manager, &PowerUpManager::OnClick_Confirm),
                       {kit::Tone::Green, {360, 132}});
 }
 

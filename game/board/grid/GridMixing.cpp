@@ -14,6 +14,11 @@ namespace {
 constexpr float kGatherDelay = 1, kDealDelay = 2, kHomeDelay = 0.2f;
 constexpr Vec3 kSwell{0.25f, 0.25f, 1};
 
+// The foods lie in the pan as a heap, each a little toward its own cell.
+Vec3 PlaceInHeap(const Tile& tile, Vec2 centre) {
+  return {Lerp(centre, Vec2(tile->Object()->Position()), 0.24f), FoodController::kLiftedDepth};
+}
+
 float FlightTime() { return Random::Range(0.5f, 1.0f); }
 
 }  // namespace
@@ -36,7 +41,7 @@ void GridManager::GatherFood(const Tile& tile) {
   StartRoutine(JumpObject(mesh, 1, kGatherDelay, 0.1f, jump));
   transitionFunctions->Scale(mesh, scale + kSwell, kGatherDelay, 0.2f, jump);
   transitionFunctions->Scale(mesh, scale, kGatherDelay + 0.5f, 0.5f, jump);
-  transitionFunctions->Move(mesh, Vec3(centerOfGrid, mesh->Position().z), kGatherDelay, FlightTime(), flight);
+  transitionFunctions->Move(mesh, PlaceInHeap(tile, centerOfGrid), kGatherDelay, FlightTime(), flight);
   After(kGatherDelay, [tile] {
     tile->foodController->foodShadow->SetEnabled(false);
     tile->Heal();
@@ -56,7 +61,7 @@ void GridManager::DealFoods(Callback<> onFinish) {
 
 Routine GridManager::SendFoodsHome() {
   const Tiles tiles = PlainFoodTiles();
-  for (const Tile& tile : tiles) tile->foodController->FoodMeshObject()->localDepth = FoodController::kLiftedDepth;
+  for (const Tile& tile : tiles) tile->foodController->FoodMeshObject()->SetPosition(PlaceInHeap(tile, centerOfGrid));
   co_await Seconds(kHomeDelay);
   for (const Tile& tile : tiles) {
     const Curve flight = Extension::GetRandom(mixingFoodsCurve);

@@ -14,7 +14,7 @@ void IngredientBoxLook::Fit(const Tiles& covered) {
     centre += (tile->coordinate - pivot->coordinate) / static_cast<float>(covered.size());
   Object()->SetLocalPosition(Vec3(centre * GridManager::Instance->distance, 0) + kOffset);
 
-  label->sprite = SpriteManager::Instance->GetIngredientBoxSprite(pivot->Food());
+  label->sprite = SpriteManager::Instance->GetFoodSprite(pivot->Food());
   for (const auto& renderer : tinted) {
     renderer->material = *MaterialManager::Instance->GetTileShadowMaterial(pivot->tileType, pivot->Food(),
                                                                            ObstacleType::IngredientBox, false);

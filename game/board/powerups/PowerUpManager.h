@@ -91,5 +91,4 @@ class PowerUpManager : public Component {
   int temporalMagicCardHealth_ = 3;
   // What the last power-up left to do after giving the board back. The next one cancels it.
   RoutineHandle afterword_;
-  RoutineHandle chewing_;
 };

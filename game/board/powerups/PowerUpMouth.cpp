@@ -110,8 +110,7 @@ Routine PowerUpManager::Swallow(Tile tile) {
   const Vec3 mouth{Vec2(powerUpUsePanel->targetMouthPosition->Position()), mesh->Position().z};
   co_await PositionChanger(mesh, mouth, glm::distance(mesh->Position(), mouth) * foodFallAnimationTime, foodEatCurve);
   mesh->SetActive(false);
-  chewing_.Stop();
-  chewing_ = StartRoutine(Chew(food.foodJuiceController->GetFoodJuiceColor(food.foodType)));
+  StartRoutine(Chew(food.foodJuiceController->GetFoodJuiceColor(food.foodType)));
 }
 
 Routine PowerUpManager::Chew(Color juice) {

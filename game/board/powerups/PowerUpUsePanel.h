@@ -11,8 +11,10 @@ class SpriteRenderer;
 // The Mouth's column chooser: the mouth under the board, an arrow on each side of the column, and the two answers.
 class PowerUpUsePanel : public PanelPopupController {
  public:
-  // Follows the chosen column.
-  Node buttonsParentRect, arrows;
+  // Holds all four buttons, and is hidden while the Mouth eats.
+  Node arrows;
+  // The part of it that follows the chosen column.
+  Node buttonsParentRect;
   Ref<Button> leftArrowButton, rightArrowButton, confirmButton, cancelButton;
 
   Node mouthUseObject, targetMouthPosition;

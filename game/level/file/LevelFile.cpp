@@ -36,8 +36,8 @@ void ReadSpawnTable(const DataNode& file, LevelData& level) {
   for (const std::string& name : table.Keys()) {
     const DataNode entry = table[name];
     FoodChanceDataInfo item = LevelNotation::ReadItem(name, entry);
-    const bool standsStill = item.obstacleType == ObstacleType::IngredientBox || item.obstacleType == ObstacleType::Fire;
-    if (item.tileType == TileType::Obstacle && standsStill) entry.Fail("a box or a fire cannot fall in");
+    const bool isBox = item.tileType == TileType::Obstacle && item.obstacleType == ObstacleType::IngredientBox;
+    if (isBox) entry.Fail("a box cannot fall in");
     item.value = entry.Float();
     if (item.value <= 0) entry.Fail("a weight is above 0");
     level.foodChanceDataInfosList.push_back(item);

@@ -27,9 +27,9 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-// Ice covers neither a box nor fire, and only a food that is not under ice can be a hologram.
+// Ice covers neither a box nor fire, and only a food can be a hologram.
 bool IsPossible(const auto& item) {
-  if (item.tileType != TileType::Obstacle) return !(item.isFrozen && item.isHologram);
+  if (item.tileType != TileType::Obstacle) return true;
   const bool takesIce = item.obstacleType != ObstacleType::IngredientBox && item.obstacleType != ObstacleType::Fire;
   return !item.isHologram && (takesIce || !item.isFrozen);
 }

@@ -110,7 +110,7 @@ TEST_F(LevelFileTest, AFaultNamesItsFileAndPlace) {
       {{{"goals", R"({"balloon": 1})"}, {"grid", R"(["m *B"])"}}, "nothing feeds"},
       {{{"goals", R"({"ice": 1, "frozen meat": 1})"}, {"grid", R"(["m *m"])"}}, "an earlier goal"},
       {{{"goals", R"({"meat": 0})"}}, "at least 1"},
-      {{{"spawn", R"({"meat": 1, "box": 1})"}}, "spawn.box: a box or a fire cannot fall in"},
+      {{{"spawn", R"({"meat": 1, "box": 1})"}}, "spawn.box: a box cannot fall in"},
       {{{"spawn", R"({"frozen meat": 1})"}}, "at least one plain food"},
       {{{"stars", "[300, 200, 400]"}}, "stars: expected 3 ascending"},
       {{{"star", "[1, 2, 3]"}}, "star: unknown setting"},

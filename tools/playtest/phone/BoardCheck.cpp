@@ -50,7 +50,7 @@ const char* BlockFault(const TileController& tile) {
     const HologramController& hologram = *tile.hologramController;
     if (hologram.myTile != &tile || !StandsIn(hologram.Object(), tile.blockParent))
       return "has its hologram out of place";
-    if (hologram.meshRenderer->sprite != SpriteManager::Instance->GetHologramFoodSprites(tile.Food())) {
+    if (hologram.meshRenderer->sprite != SpriteManager::Instance->GetFoodSprite(tile.Food())) {
       return "shows the wrong hologram";
     }
   }
