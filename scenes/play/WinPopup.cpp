@@ -10,16 +10,17 @@
 namespace {
 
 void AddSocialArea(const Node& area, const Ref<LevelEndWinPanel>& panel) {
-  panel->friendsObject = BuildFriendsBoard(area, {}, area->Size() - 40.0f);
+  panel->friendsObject = BuildFriendsBoard(area, {}, area->Size());
 
-  panel->loadingObject = area->AddChild("Loading", {}, area->Size());
+  panel->loadingObject = kit::Inset(area, {}, area->Size());
   kit::Pulse(kit::Icon(panel->loadingObject, "ui/icon_friends", {0, 45}, 150)->Object(), 0.12f, 0.8f);
   kit::Text(panel->loadingObject, "Win_LoadingFriends", kit::kBody, {0, -80});
 
-  const Node login = panel->facebookLogin = area->AddChild("Login", {}, area->Size());
-  kit::Text(login, "Win_LoginInfo", kit::kBody.Sized(42), {0, 95}, {680, 110});
-  const Node button = kit::TextButton(login, "Win_Login", {0, -60}, Bind(panel, &LevelEndWinPanel::OnClick_FacebookLogin),
-                                      {.tone = kit::Tone::Wood, .size = {480, 150}, .icon = "ui/icon_friends"});
+  const Node login = panel->facebookLogin = kit::Inset(area, {}, area->Size());
+  kit::Text(login, "Win_LoginInfo", kit::kBody.Sized(42), {0, 90}, {680, 70});
+  const Node button =
+      kit::TextButton(login, "Win_Login", {0, -45}, Bind(panel, &LevelEndWinPanel::OnClick_FacebookLogin),
+                      {.tone = kit::Tone::Wood, .size = {480, 150}, .icon = "ui/icon_friends"});
   const kit::Parts reward = kit::Reward(button, "ui/coin", {245, 30}, 120);
   panel->rewardObject = reward;
   panel->facebookRewardText = reward;
@@ -38,16 +39,16 @@ void BuildWinPopup(const Node& root) {
     panel->starControllerList.push_back(star);
   }
 
-  const auto chef = BuildPopupDumo(body, {-215, -95}, 0.9f);
+  const auto chef = BuildPopupDumo(body, {-195, -130}, 0.92f);
   root->GetInChildren<DumoManager>()->levelEndWinDumoController = chef;
   panel->panelDumoObject = chef->parentObject;
-  const Node score = kit::Inset(body, {195, 135}, {390, 250});
+  const Node score = kit::Inset(body, {220, 100}, {360, 250});
   kit::Text(score, "Win_Score", kit::kHeading, {0, 65});
   panel->scoreText = kit::Label(score, kit::kHuge.Colored(kit::kSaffron), {0, -35});
 
-  AddSocialArea(kit::Inset(body, {0, -325}, {800, 400}), panel);
-  kit::TextButton(body, "Win_Next", {0, -660}, Bind(panel, &LevelEndWinPanel::OnClick_Next), {.size = {460, 170}});
+  AddSocialArea(body->AddChild("Friends", {0, -335}, {800, 320}), panel);
+  kit::TextButton(body, "Win_Next", {0, -640}, Bind(panel, &LevelEndWinPanel::OnClick_Next), {.size = {460, 170}});
   panel->leaderboardButtonImage =
-      kit::RoundButton(body, "ui/icon_leaderboard", {-325, -655}, Bind(panel, &LevelEndWinPanel::OnClick_Leaderboard))
+      kit::RoundButton(body, "ui/icon_leaderboard", {-325, -635}, Bind(panel, &LevelEndWinPanel::OnClick_Leaderboard))
           .face;
 }
