@@ -29,6 +29,8 @@ class DumoManager : public Component {
 
   // A request made while a sequence runs is dropped.
   void PlayAnimation(DumoAnimationState animationState, bool turnBackIdle, int repeatTime);
+  // Ends the running sequence, so that the next request is not dropped.
+  void Interrupt() { sequence_.Stop(); }
   // Makes the last view that is marked `isActive` the active one.
   void UpdateActiveDumo();
   // Lists every view of the scene.

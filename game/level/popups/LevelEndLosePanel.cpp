@@ -22,6 +22,7 @@ void LevelEndLosePanel::Open() {
   DumoManager& chef = *DumoManager::Instance;
   chef.levelEndLoseDumoController->isActive = true;
   chef.UpdateActiveDumo();
+  chef.Interrupt();
   chef.PlayAnimation(DumoAnimationState::Lose, true, 1);
 }
 

@@ -53,6 +53,7 @@ void LevelEndWinPanel::Open() {
   panelDumoObject->SetActive(true);
   chef.levelEndWinDumoController->isActive = true;
   chef.UpdateActiveDumo();
+  chef.Interrupt();
 
   const int score = ScoreManager::Instance->GetScore();
   const auto starCount = static_cast<int>(

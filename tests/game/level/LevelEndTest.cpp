@@ -3,6 +3,7 @@
 #include "game/board/powerups/PowerUpManager.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/level/chef/DialogPanel.h"
+#include "game/level/chef/DumoManager.h"
 #include "game/level/data/LevelHolder.h"
 #include "game/level/popups/LevelEndStarController.h"
 #include "game/level/popups/LevelEndWinPanel.h"
@@ -57,6 +58,7 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   EXPECT_EQ(LitStars(), 2) << "on the popup, a threshold that is just reached counts";
   EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel + 1);
   EXPECT_FALSE(IsRunningFlagSet());
+  EXPECT_EQ(DumoManager::Instance->dumoAnimationState, DumoAnimationState::DanceMedium);
   TapText("Win_Next");
   EXPECT_TRUE(IsOpen(Popup::TipBox));
 
@@ -87,6 +89,7 @@ TEST_F(LevelEndTest, EveryLeftoverIsScoredAfterTheWinningServe) {
     WaitFor(Popup::LevelEndWin);
     EXPECT_EQ(BestScores().at(level++), foods * kPoints);
     EXPECT_EQ(Queue().MissedOrder, 0);
+    EXPECT_EQ(DumoManager::Instance->lastAnimation, Score() < 400 ? "DanceMedium" : "DanceHigh");
     EXPECT_EQ(Queue().textOrderCount->Text(), "0");
     EXPECT_FALSE(Level().isInteractive);
   }
