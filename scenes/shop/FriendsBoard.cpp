@@ -28,8 +28,9 @@ Ref<FacebookLeaderboardDisplayController> AddPlace(const Node& list) {
 
 Node BuildFriendsBoard(const Node& parent, Vec2 position, Vec2 size) {
   const Node well = kit::Inset(parent, position, size);
+  kit::Text(well, "Friends_Title", kit::kHeading.Sized(46), {0, 128});
   const auto board = well->Add<FacebookLeaderboardDisplayManager>();
-  const auto [list, view] = kit::ScrollRow(well, {}, size - Vec2(16, 0), 14);
+  const auto [list, view] = kit::ScrollRow(well, {0, -35}, {size.x - 16, 260}, 14);
   board->scrollRect = view;
   board->refreshContentSizeFilter = list->Add<RefreshContentSizeFilter>();
   for (int i = 0; i < kPlaces; ++i) board->FacebookLeaderboardDisplayControllerList.push_back(AddPlace(list));

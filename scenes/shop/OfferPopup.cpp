@@ -13,8 +13,8 @@ Ref<Label> AddGoods(const Node& body, float x, Sprite icon, const std::string& c
 
 // The stroke is as long as the text, so a blank price has none.
 Ref<Label> AddOldPrice(const Node& body, Vec2 position) {
-  const auto price = kit::Label(kit::Row(body, position), kit::kHeading.Sized(60).Colored(kit::kWood));
-  const Node stroke = kit::Picture(price->Object(), Sprite::White(), {}, {0, 8}, kit::kTomato)->Object();
+  const auto price = kit::Label(kit::Row(body, position), kit::kHeading.Sized(60));
+  const Node stroke = kit::Picture(price->Object(), Sprite::White(), {}, {0, 7}, kit::kTomato)->Object();
   stroke->anchorMin.x = 0;
   stroke->anchorMax.x = 1;
   stroke->localAngles.z = 8;

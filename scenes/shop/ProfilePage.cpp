@@ -12,8 +12,8 @@ constexpr Vec2 kButtonPlace{105, -68}, kButtonSize{560, 140};
 void AddPortrait(const Node& sheet, ProfileDisplayManager& profile) {
   const Node banner = kit::Picture(sheet, "shop/card_turquoise", {0, 450}, {kWidth, 540})->Object();
   kit::Picture(banner, "fx/rays", {0, 50}, Vec2(480), kit::kCream.WithAlpha(0.8f));
-  kit::Icon(banner, "ui/round_saffron", {0, 50}, 340);
-  profile.profilePicture = kit::Icon(banner, "ui/icon_avatar", {0, 60}, 270);
+  kit::Icon(banner, "shop/portrait_frame", {0, 56}, 340);
+  profile.profilePicture = kit::Icon(banner, "ui/icon_avatar", {0, 56}, 276);
   profile.usernameText = kit::Label(banner, kit::kTitle.Sized(72), {0, -180}, {740, 100});
 }
 
@@ -66,7 +66,7 @@ void AddShare(const Node& sheet, const Ref<ProfileDisplayManager>& profile) {
   const Node row = button.icon->Object()->Parent();
   const kit::Style style = kit::kButtonText.Sized(58);
   profile->shareTextInButton = button.label;
-  profile->shareText = kit::Text(row, "Profile_ShareFor", style);
+  profile->shareText = kit::Text(row, "Profile_Share", style);
   profile->shareRewardIcon = kit::Icon(row, "ui/coin", {}, 76);
   profile->shareRewardAmount = kit::Label(row, style);
 }

@@ -57,8 +57,9 @@ StorePackObjectsData Figures() {
 }  // namespace
 
 void BuildPurchaseComplete(const Node& root) {
-  const auto [body, panel] = kit::Overlay<StorePurchaseCompletePanel>(root, "PurchaseComplete", sorting::kReward);
-  panel->Object()->Find("Backdrop")->Get<Image>()->color = kit::kNight.WithAlpha(0.96f);
+  // Over a trophy that the purchase has earned, so that the goods are seen first.
+  const auto [body, panel] = kit::Overlay<StorePurchaseCompletePanel>(root, "PurchaseComplete", sorting::kReward + 5);
+  panel->Object()->Find("Backdrop")->Get<Image>()->color = kit::kNight;
   kit::Rays(body, {0, 130}, 1100);
   kit::Ribbon(body, "Purchase_Thanks", {0, 660}, 820);
   // Two purchases that arrive together stand side by side.

@@ -29,8 +29,8 @@ Ref<Label> Seal(const Node& parent, Vec2 position, float size, float angle) {
 }
 
 void AddShelfSign(const Node& list, const std::string& key) {
-  const Node sign = kit::Plank(list->AddChild("Sign", {}, {kShelfWidth, 160}), {0, -20}, {kShelfWidth + 140, 124});
-  kit::Text(sign, key, kit::kTitle.Sized(58), {0, 8});
+  const Node sign = kit::Plank(list->AddChild("Sign", {}, {kShelfWidth, 160}), {0, -20}, {kBleedSize.x, 124});
+  kit::Text(sign, key, kit::kTitle.Sized(58), {0, 8}, {kShelfWidth - 80, 80});
 }
 
 }  // namespace shop

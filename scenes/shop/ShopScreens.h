@@ -26,8 +26,8 @@ void BuildProfilePage(const Node& page);
 
 // The support slots with their caption and lock message, 740 by 340. A scene holds one.
 Node BuildSupportPicker(const Node& parent, Vec2 position);
-// The friends' ranking, which scrolls sideways. It needs a height of 260.
-Node BuildFriendsBoard(const Node& parent, Vec2 position, Vec2 size = {740, 260});
+// The friends' ranking, which scrolls sideways. It needs a height of 360.
+Node BuildFriendsBoard(const Node& parent, Vec2 position, Vec2 size);
 // Sells one power-up or support for coins or an ad. Put the rows in a kit::Column.
 inline constexpr Vec2 kHelperRowSize{760, 320};
 Ref<HelperBuyController> BuildHelperRow(const Node& parent, ConsumeType kind);

@@ -12,7 +12,7 @@ namespace {
 void AddStoreFront(const Node& list) {
   const Node front = list->AddChild("Front", {}, {kDesignSize.x, 290});
   const Sprite stripes = "brand/awning";
-  kit::Picture(front, stripes, {0, 145 - stripes->size.y / 2}, {kDesignSize.x, stripes->size.y})->mode =
+  kit::Picture(front, stripes, {0, 145 - stripes->size.y / 2}, {kBleedSize.x, stripes->size.y})->mode =
       Image::Mode::Tiled;
   kit::Ribbon(front, "Store_Title", {0, -60});
 }
@@ -34,7 +34,7 @@ Ref<Animator> SlideAnimator(const Node& canvas, const Node& dim, const Node& she
 
 void BuildStorePage(const Node& page) {
   using namespace shop;
-  const Node list = kit::ScrollList(page, {0, 20}, {kDesignSize.x, 2000}).content;
+  const Node list = kit::ScrollList(page, {0, 20}, {kBleedSize.x, 2000}).content;
   list->Get<LayoutGroup>()->padding = {.bottom = 110};
   AddStoreFront(list);
   AddPackShelf(list);

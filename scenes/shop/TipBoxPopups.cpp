@@ -39,7 +39,7 @@ void BuildTipBox(const Node& root) {
 
   const Node well = kit::Inset(body, {0, -105}, {740, 200});
   kit::Icon(well, "shop/tip_box_large", {-275, 4}, 160);
-  kit::Text(well, "TipBox_WantMore", kit::kHeading.Sized(38).Left().Wrapping(), {-70, 0}, {230, 150});
+  kit::Text(well, "TipBox_WantMore", kit::kHeading.Sized(38).Left(), {-70, 0}, {230, 150});
   kit::TextButton(well, "TipBox_Upgrade", {205, 0}, Bind(panel, &TipBoxPanel::OnClick_UpgradeTipBox),
                   {kit::Tone::Wood, {290, 134}});
 
@@ -47,17 +47,17 @@ void BuildTipBox(const Node& root) {
                                           kit::Tone::Green, "ui/icon_check");
   panel->collectWithAdAmountText = PayoutButton(
       body, "TipBox_Watch", -555, Bind(panel, &TipBoxPanel::OnClick_CollectWithAd), kit::Tone::Turquoise, "ui/icon_ad");
-  panel->adMultiplierText = shop::Seal(body, {335, -485}, 140, -12);
+  panel->adMultiplierText = shop::Seal(body, {350, -468}, 130, -12);
   panel->adMultiplierText->style = kit::kTitle.Sized(58).text;
 }
 
 void BuildUpgrades(const Node& root) {
   const auto [body, panel] = kit::Popup<TipBoxUpgradePanel>(
-      root, "Store_TipBoxes", {.height = 1340, .width = 1000, .order = sorting::kPopupOverPopup});
+      root, "Store_TipBoxes", {.height = 1400, .width = 1000, .order = sorting::kPopupOverPopup});
   panel->currentEfficiencyStringData = "TipBox_Current";
-  panel->currentEfficiencyText = kit::Label(body, kit::kHeading, {0, 495}, {800, 80});
-  kit::Text(body, "TipBox_AddUp", kit::kSmall.Sized(40), {0, 385}, {800, 120});
-  panel->tipBoxUpgradeControllerList = shop::AddTipBoxShelf(kit::Column(body, {0, -135}), 860, false);
+  panel->currentEfficiencyText = kit::Label(body, kit::kHeading, {0, 520}, {800, 80});
+  kit::Text(body, "TipBox_AddUp", kit::kSmall.Sized(40), {0, 410}, {800, 120});
+  panel->tipBoxUpgradeControllerList = shop::AddTipBoxShelf(kit::Column(body, {0, -130}), 860, false);
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+#include "ShopTest.h"
+#include "engine/storage/Prefs.h"
+#include "game/meta/store/OfferValentinePanel.h"
+#include "game/playerdata/PlayerPrefKey.h"
+
+namespace {
+
+// The phone's clock starts on 2 March 2026.
+struct Offer {
+  std::string start = "2026-03-01 10:00", end = "2026-03-09 10:00", kind = "Valentine", oldProduct;
+  std::string payouts = R"({"type": "heart_h", "quantity": 2}, {"type": "coin", "quantity": 777},
+                           {"type": "powerup_mouth", "quantity": 4})";
+
+  std::string Json() const {
+    return fmt::format(R"({{"start": "{}", "end": "{}", "offerTypeInfo": "{}", "fakeIapId": "{}", "payouts": [{}]}})",
+                       start, end, kind, oldProduct, payouts);
+  }
+};
+
+class OfferTest : public ShopTest {
+ protected:
+  static Ref<OfferValentinePanel> Panel() { return Scenes::Find<OfferValentinePanel>(); }
+
+  // Starts as a returning player does, and answers whether the offer came up.
+  bool Comes(const std::string& offers = Offer().Json(), std::optional<SandboxService> stalled = {}) {
+    SetRemote("limitedTimeIAPOffers", '[' + offers + ']');
+    if (stalled) phone.Services().SetFault(*stalled, Fault::Stall);
+    Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+    Shortcuts::WaitForScene(phone, "MainMenu");
+    phone.Advance(4);
+    return IsOpen(PanelPopupType::ValentinesOffer);
+  }
+};
+
+TEST_F(OfferTest, OnlyASoundValentineOfferThatHasNotEndedOpens) {
+  struct Case {
+    Offer offer;
+    bool opens, isLogged = false;
+  };
+  for (const Case& each : {Case{{}, true},
+                           {{.start = "2026-03-08"}, true},
+                           {{.start = "01.03.2026 10:00:30", .kind = "1"}, true},
+                           {{.end = "2026-03-02 11:59"}, false},
+                           {{.kind = "valentine"}, false},
+                           {{.start = "soon"}, false, true},
+                           {{.end = "2026/03/09 10:00"}, false, true},
+                           {{.end = "2026-02-30 10:00"}, false, true},
+                           {{.payouts = R"({"type": "coin", "quantity": 5})"}, false, true}}) {
+    SCOPED_TRACE(each.offer.Json());
+    phone.ClearLog();
+    EXPECT_EQ(Comes(each.offer.Json()), each.opens);
+    EXPECT_EQ(phone.Logged("LimitedTimeOffer => Skipped"), each.isLogged);
+  }
+}
+
+TEST_F(OfferTest, ItShowsTheRunningOfferAndAnOldPriceThatTheStoreKnows) {
+  ASSERT_TRUE(Comes(Offer{.end = "2026-03-01 11:00", .oldProduct = "C_PACK_T1"}.Json() + ',' + Offer().Json()));
+  EXPECT_THAT(Texts(Panel()->Object()), testing::IsSupersetOf({"2", "777", "x4", "$9.99", "$3.99"}));
+  ASSERT_TRUE(Comes(Offer{.oldProduct = "NO_SUCH_PRODUCT"}.Json()));
+  EXPECT_EQ(Panel()->textOldPrice->Text(), "");
+}
+
+TEST_F(OfferTest, ItWaitsForTheMenuButNotForTheRemoteValues) {
+  EXPECT_TRUE(Comes(Offer().Json(), SandboxService::Database));
+  EXPECT_FALSE(Comes(Offer().Json(), SandboxService::RemoteConfig));
+  phone.Services().SetFault(SandboxService::RemoteConfig, Fault::None);
+  EXPECT_FALSE(Popups::Await(phone, PanelPopupType::ValentinesOffer, 5));
+}
+
+TEST_F(OfferTest, ItComesBackAfterTheCrossButNotAfterACancelledOrFailedPurchase) {
+  ASSERT_TRUE(Comes());
+  TapClose(PanelPopupType::ValentinesOffer);
+  for (const Fault fault : {Fault::None, Fault::Fail}) {
+    ASSERT_TRUE(Comes());
+    phone.Services().SetFault(SandboxService::Store, fault);
+    PressBuy("OFFER_VALENTINE");
+    if (fault == Fault::None) TapText("Sheet_Cancel");
+    Tap("Tab Shop");
+    EXPECT_FALSE(Comes());
+    EXPECT_EQ(Wallet::Coin(), 0);
+    Prefs::Delete(PlayerPrefKey::OFFER_VALENTINE_BUY);
+    phone.Frames();
+  }
+}
+
+TEST_F(OfferTest, ItPaysWhatItPromisedEvenWhenTheStoreStartsLate) {
+  ASSERT_TRUE(Comes(Offer().Json(), SandboxService::Store));
+  phone.Services().SetFault(SandboxService::Store, Fault::None);
+  Buy("OFFER_VALENTINE");
+  EXPECT_EQ(Wallet::Coin(), 777);
+}
+
+TEST_F(OfferTest, APurchaseCutOffByAKillPaysWhatItPromisedOnce) {
+  ASSERT_TRUE(Comes());
+  phone.Services().SetFault(SandboxService::Store, Fault::Stall, "deliver");
+  Buy("OFFER_VALENTINE");
+  ASSERT_EQ(Wallet::Coin(), 0);
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_FALSE(Comes());
+    EXPECT_EQ(Wallet::Coin(), 777);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "ShopTest.h"
+#include "game/foundation/events/VaskEventManager.h"
+#include "game/meta/store/StorePurchaseCompletePanel.h"
+#include "game/playerdata/goods/Inventory.h"
+#include "game/services/store/Catalogue.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StoreTest : public ShopTest {
+ protected:
+  void OpenStore() {
+    Launch();
+    Tap("Tab Shop");
+  }
+  static Ref<StorePurchaseCompletePanel> Thanks() { return Scenes::Find<StorePurchaseCompletePanel>(); }
+  static bool ShowsOwned(const std::string& id) { return Texts(BuyButton(id)).empty(); }
+};
+
+TEST_F(StoreTest, EveryProductOnThePageIsCancelledFailedAndBought) {
+  const std::map<std::string, std::string> thanked{
+      {"REMOVE_ADS_LITE", "Fewer Ads"},  {"REMOVE_ADS_ALL", "No Ads"},      {"TIP_BOX_1", "A Bigger Tip Box"},
+      {"TIP_BOX_2", "A Bigger Tip Box"}, {"TIP_BOX_3", "A Bigger Tip Box"}, {"PACK_APPETIZE", "Appetizing Pack"},
+      {"PACK_SUPER", "Super Pack"},      {"PACK_DUMO", "Dumo's Pack"},      {"PACK_SATIATING", "Satiating Pack"},
+      {"C_PACK_T1", "350 Coins"},        {"C_PACK_T2", "750 Coins"},        {"C_PACK_T5", "2000 Coins"},
+      {"C_PACK_T10", "4500 Coins"},      {"C_PACK_T20", "10000 Coins"},     {"C_PACK_T50", "28000 Coins"},
+      {"POWERUP_MOUTH", "Hungry Mouth"}, {"POWERUP_PAN", "Frying Pan"},     {"POWERUP_HAT", "Magic Hat"},
+      {"SUPPORT_BOMB", "Joker Bomb"},    {"SUPPORT_JOKER", "Joker"}};
+  OpenStore();
+  for (const ProductDefinition& product : LoadCatalogue()) {
+    if (product.id == "OFFER_VALENTINE") continue;
+    SCOPED_TRACE(product.id);
+    const UserFirebaseDatabase before = DataManager::Record();
+    PressBuy(product.id);
+    TapText("Sheet_Cancel");
+    phone.Services().SetFault(SandboxService::Store, Fault::Fail);
+    PressBuy(product.id);
+    phone.Advance(0.5f);
+    phone.Services().SetFault(SandboxService::Store, Fault::None);
+    ASSERT_TRUE(DataManager::Record() == before);
+    ASSERT_FALSE(Thanks()->IsOpen());
+
+    Buy(product.id);
+    EXPECT_FALSE(DataManager::Record() == before);
+    EXPECT_NE(phone.Services().Ledger().back().state, PurchaseState::Pending);
+    EXPECT_EQ(Thanks()->purchasedNameText->Text(), thanked.at(product.id));
+    EXPECT_EQ(Thanks()->purchaseShowParent->ChildCount(), 1);
+    TapText("Purchase_Continue");
+    if (IsOpen(PanelType::TrophyEarnDisplay)) TapText("Trophy_Collect");
+    EXPECT_EQ(ShowsOwned(product.id), product.type == ProductType::NonConsumable);
+  }
+  EXPECT_EQ(phone.Services().Ledger().size(), thanked.size());
+}
+
+TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceFor) {
+  SetRemote("staticConsumableIAPData", R"({"PACK_SUPER": {"consumeData": [
+      {"type": "heart_m", "quantity": 30}, {"type": "tipbox_p1_h", "quantity": 9}, {"type": "coin", "quantity": 5000},
+      {"type": "heart_h", "quantity": 2}, {"type": "powerup_pan", "quantity": 7}]}})");
+  const auto check = [] {
+    EXPECT_THAT(Texts(BuyButton("PACK_SUPER")->Parent()),
+                ElementsAre("5000", "Super Pack", "3", "7", "3", "2h", "3h", "$6.99", "Chef's\npick"));
+    EXPECT_THAT(Texts(BuyButton("PACK_APPETIZE")->Parent()),
+                ElementsAre("1000", "Appetizing Pack", "1", "1", "1", "1h", "1h", "$2.99"));
+  };
+  OpenStore();
+  check();
+  PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
+  check();
+}
+
+TEST_F(StoreTest, TheFullAdRemovalCoversTheLiteOneAndIsRestoredOnANewPhone) {
+  OpenStore();
+  Buy("REMOVE_ADS_ALL");
+  EXPECT_TRUE(ShowsOwned("REMOVE_ADS_LITE"));
+
+  phone.Services().SetCloudValue("Users/" + Sandbox::CloudUserId(phone.services.account), "null");
+  phone.Kill();
+  phone.config.dataFolder.replace_filename("another phone");
+  OpenStore();
+  EXPECT_FALSE(ShowsOwned("REMOVE_ADS_ALL"));
+  ASSERT_TRUE(phone.Tap(Named("Button Store_Restore"), 30));
+  TapText("Purchase_Continue");
+  EXPECT_TRUE(ShowsOwned("REMOVE_ADS_ALL") && ShowsOwned("REMOVE_ADS_LITE"));
+  EXPECT_FALSE(ShowsOwned("TIP_BOX_1"));
+  EXPECT_FALSE(phone.Tap(BuyButton("REMOVE_ADS_LITE"), 1));
+}
+
+TEST_F(StoreTest, TheInGameStoreSellsInBothScenesAndReopensAtItsTop) {
+  Launch();
+  for (const bool inLevel : {false, true}) {
+    if (inLevel) Shortcuts::OpenLevel(phone, 3);
+    const int before = Inventory::GetPowerUpAmount(PowerUpType::Pan);
+    PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
+    Buy("PACK_DUMO");
+    TapText("Purchase_Continue");
+    EXPECT_EQ(Inventory::GetPowerUpAmount(PowerUpType::Pan), before + 12);
+    TapClose(PanelPopupType::InGameStore);
+
+    PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
+    phone.Advance(1);
+    EXPECT_TRUE(Sight::CanTap(BuyButton("C_PACK_T1")));
+    TapClose(PanelPopupType::InGameStore);
+  }
+}
+
+TEST_F(StoreTest, ThePanelShowsWhatItKnowsAndContinueClearsItAll) {
+  Launch();
+  VaskEventManager::TriggerEvent(events::kPrepareStorePackPurchaseComplete, "Newbie");
+  VaskEventManager::TriggerEvent(events::kPrepareAdRemovePurchaseComplete, 3);
+  phone.Frames(3);
+  EXPECT_EQ(phone.Logged("Cannot find asset reference"), 2);
+  EXPECT_FALSE(Thanks()->IsOpen());
+
+  VaskEventManager::TriggerEvent(events::kPrepareCoinPurchaseComplete, 750);
+  VaskEventManager::TriggerEvent(events::kPrepareCoinPurchaseComplete, 751);
+  phone.Frames(3);
+  const Node stage = Thanks()->purchaseShowParent;
+  ASSERT_EQ(stage->ChildCount(), 2);
+  EXPECT_EQ(stage->Child(0)->name, Thanks()->storePackObjectsData.coinSmall.Key());
+  EXPECT_EQ(stage->Child(1)->name, Thanks()->storePackObjectsData.coinBig.Key());
+  TapText("Purchase_Continue");
+  EXPECT_THAT(stage->Children(), IsEmpty());
+  EXPECT_FALSE(Thanks()->IsOpen());
+}
+
+}  // namespace
