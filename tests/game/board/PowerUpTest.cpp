@@ -181,7 +181,7 @@ TEST_F(PowerUpTest, EveryCellLooksLikeWhatItIsThroughRandomPlay) {
          {.spawn =
               R"({"meat": 24, "onion": 3, "frozen meat": 3, "hologram meat": 4, "frozen hologram meat": 2, "bomb": 2,
                        "frozen bomb": 1, "balloon": 2, "frozen balloon": 1, "heart": 1, "fire": 0.3})",
-          .orderRepeats = 30});
+          .orderRepeats = 50});
     for (const PowerUpType type : {Mouth, Pan, MagicHat}) Inventory::PowerUpAmountAdd(type, 20);
     RandomGenerator player(seed);
     const auto anyCell = [&] { return Vec2(player.Range(0, 5), player.Range(0, 5)); };
