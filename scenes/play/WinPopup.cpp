@@ -46,7 +46,7 @@ void BuildWinPopup(const Node& root) {
   kit::Text(score, "Win_Score", kit::kHeading, {0, 65});
   panel->scoreText = kit::Label(score, kit::kHuge.Colored(kit::kSaffron), {0, -35});
 
-  AddSocialArea(body->AddChild("Friends", {0, -335}, {800, 320}), panel);
+  AddSocialArea(body->AddChild("Friends", {0, -345}, {800, 360}), panel);
   kit::TextButton(body, "Win_Next", {0, -640}, Bind(panel, &LevelEndWinPanel::OnClick_Next), {.size = {460, 170}});
   panel->leaderboardButtonImage =
       kit::RoundButton(body, "ui/icon_leaderboard", {-325, -635}, Bind(panel, &LevelEndWinPanel::OnClick_Leaderboard))
