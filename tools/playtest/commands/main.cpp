@@ -21,6 +21,10 @@ int Run(int argc, char** argv) {
   command->add_option("LEVEL", levels.levels, "Such as 12 or event-3; all when none is given");
   command->callback([&] { exitCode = PlayLevels(levels); });
 
+  app.add_subcommand("bench", "Measure the speed of the busiest level and the map")->callback([&] {
+    exitCode = Bench();
+  });
+
   CLI11_PARSE(app, argc, argv);
   return exitCode;
 }

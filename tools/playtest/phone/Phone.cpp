@@ -47,6 +47,7 @@ void Phone::WriteContent(const std::string& path, const std::string& text) const
 
 void Phone::Frames(int count) {
   for (int i = 0; i < count; ++i) {
+    if (beforeFrame) beforeFrame();
     runtime_->Frame(frameSeconds);
     secondsPlayed_ += frameSeconds;
     CheckSounds();

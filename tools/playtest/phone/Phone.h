@@ -25,8 +25,8 @@ class Phone {
   SandboxConfig services;
   Vec2 screenSize{540, 1170};
   float frameSeconds = 1.0f / 60;
-  // Called after every frame.
-  std::function<void()> afterFrame;
+  // Called around every frame.
+  std::function<void()> beforeFrame, afterFrame;
 
   // Kills the game if it runs, and launches it; the wall clock goes on. No frame has run yet when this returns.
   void Start();
