@@ -35,7 +35,7 @@ in vec2 texel;
 flat in vec4 tint;
 flat in float layer;
 out vec4 pixel;
-const float kSharpen = -0.5;
+const float kSharpen = -0.3;
 void main() {
   vec4 ink;
   if (layer >= 0.0) {

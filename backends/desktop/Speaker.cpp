@@ -7,6 +7,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -30,6 +32,17 @@ Samples Decode(const std::filesystem::path& path) {
   if (samples.frames <= 0) throw ContentError(path.string() + ": not a sound");
   samples.data.reset(data);
   return samples;
+}
+
+// Where there is no device, the sound libraries say so in a screenful of lines that would bury the game's own.
+ALCdevice* OpenDeviceQuietly() {
+  const int errors = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
 }
 
 }  // namespace
@@ -122,7 +135,7 @@ class Speaker::Device {
 };
 
 Speaker::Speaker() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenDeviceQuietly();
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (context) {
     device_ = std::make_unique<Device>(device, context);

@@ -17,7 +17,7 @@ constexpr size_t kBudgetBytes = 64 << 20;
 constexpr float kHalfSizeUpTo = 0.6f;
 
 void SetFiltering(GLenum target) {
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -74,11 +74,12 @@ void Textures::Allocate(int size, size_t layerCount) {
 }
 
 void Textures::Upload(int page, int layer) const {
-  const std::string& path = PerRun<Atlas>().PagePath(page);
+  const Atlas::Page& files = PerRun<Atlas>().PageAt(page);
+  const std::string& path = size_ == Atlas::kPageSize ? files.picture : files.half;
   Picture picture = Picture::Load(path);
-  if (picture.size != glm::ivec2(Atlas::kPageSize)) throw ContentError(path + ": not an atlas page");
+  if (picture.size != glm::ivec2(size_)) throw ContentError(path + ": not an atlas page");
   for (int level = 0; level < kLevels; ++level) {
-    while (picture.size.x > size_ >> level) picture = picture.Halved();
+    if (level > 0) picture = picture.Halved();
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, picture.size.x, picture.size.y, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, picture.bytes.data());
   }

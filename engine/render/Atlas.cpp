@@ -27,7 +27,7 @@ Atlas::Atlas() {
       const SpriteInfo info = ReadSprite(entry, static_cast<int>(pages_.size()));
       sprites_[info.name] = info;
     }
-    pages_.push_back(page["picture"].Text());
+    pages_.push_back({page["picture"].Text(), page["half"].Text()});
   }
 }
 

@@ -13,14 +13,18 @@ class Atlas {
   // Not baked: a white disc of radius 1 around uv (0, 0), so flat shapes get smooth edges.
   static constexpr int kWhitePage = -2;
 
+  // The content paths of a page's picture, and of the same at half the size.
+  struct Page {
+    std::string picture, half;
+  };
+
   Atlas();
 
   const SpriteInfo& Find(std::string_view name) const;
   int PageCount() const { return static_cast<int>(pages_.size()); }
-  // The content path of a page's picture.
-  const std::string& PagePath(int page) const { return pages_.at(page); }
+  const Page& PageAt(int page) const { return pages_.at(page); }
 
  private:
   std::map<std::string, SpriteInfo, std::less<>> sprites_;
-  std::vector<std::string> pages_;
+  std::vector<Page> pages_;
 };

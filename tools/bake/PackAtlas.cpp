@@ -81,6 +81,26 @@ Picture Load(const fs::path& source, const fs::path& baked, const std::string& n
   return picture;
 }
 
+std::vector<uint32_t> Halved(const std::vector<uint32_t>& page) {
+  std::vector<uint32_t> half(page.size() / 4);
+  for (size_t i = 0; i < half.size(); ++i) {
+    const uint32_t* in = &page[i / (kPageSize / 2) * 2 * kPageSize + i % (kPageSize / 2) * 2];
+    for (int shift = 0; shift < 32; shift += 8) {
+      const auto channel = [&](int offset) { return in[offset] >> shift & 0xFF; };
+      half[i] |= (channel(0) + channel(1) + channel(kPageSize) + channel(kPageSize + 1) + 2) / 4 << shift;
+    }
+  }
+  return half;
+}
+
+void Save(const fs::path& file, const std::vector<uint32_t>& pixels, int size) {
+  const fs::path draft = file.string() + ".new";
+  if (stbi_write_png(draft.c_str(), size, size, 4, pixels.data(), 0) == 0) {
+    throw std::runtime_error(draft.string() + ": cannot be written");
+  }
+  fs::rename(draft, file);
+}
+
 class Page {
  public:
   Page() { stbrp_init_target(&packer_, kPageSize, kPageSize, nodes_.data(), kPageSize); }
@@ -103,16 +123,15 @@ class Page {
     return true;
   }
 
-  // Named after its content, so a page that has not changed is not compressed again.
+  // Writes NAME.png and NAME-half.png. The name comes from the content, so a page that has not changed is not
+  // compressed again.
   std::string Write(const fs::path& folder) const {
     const std::string_view bytes(reinterpret_cast<const char*>(pixels_.data()), pixels_.size() * 4);
-    const std::string name = "page-" + std::to_string(std::hash<std::string_view>()(bytes)) + ".png";
-    const fs::path draft = folder / (name + ".new");
-    if (fs::exists(folder / name)) return name;
-    if (stbi_write_png(draft.c_str(), kPageSize, kPageSize, 4, pixels_.data(), 0) == 0) {
-      throw std::runtime_error(draft.string() + ": cannot be written");
+    const std::string name = "page-" + std::to_string(std::hash<std::string_view>()(bytes));
+    if (!fs::exists(folder / (name + ".png")) || !fs::exists(folder / (name + "-half.png"))) {
+      Save(folder / (name + "-half.png"), Halved(pixels_), kPageSize / 2);
+      Save(folder / (name + ".png"), pixels_, kPageSize);
     }
-    fs::rename(draft, folder / name);
     return name;
   }
 
@@ -164,7 +183,8 @@ void Pack(const fs::path& art, const fs::path& baked, const fs::path& out) {
   for (const Page& page : pages) writes.push_back(std::async(std::launch::async, &Page::Write, &page, out));
   Json index;
   for (size_t i = 0; i < pages.size(); ++i) {
-    index.push_back({{"picture", "art/" + writes[i].get()}, {"sprites", pages[i].sprites}});
+    const std::string name = "art/" + writes[i].get();
+    index.push_back({{"picture", name + ".png"}, {"half", name + "-half.png"}, {"sprites", pages[i].sprites}});
   }
   const std::string text = index.dump();
   for (const auto& old : fs::directory_iterator(out)) {
