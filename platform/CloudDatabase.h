@@ -36,6 +36,7 @@ class CloudDatabase {
   virtual void KeepSynced(const std::string& path) = 0;
 
   virtual void Read(const std::string& path, Callback<CloudRead> onRead) = 0;
-  virtual void SetJson(const std::string& path, const std::string& json) = 0;
+  // Answers whether the write was taken. One that was arrives, sooner or later; one that was not is gone.
+  virtual bool SetJson(const std::string& path, const std::string& json) = 0;
   virtual void Remove(const std::string& path, Callback<Outcome> onRemoved) = 0;
 };

@@ -108,6 +108,7 @@ void BuildHatPopup(const Node& root, const Ref<PowerUpManager>& manager) {
   kit::Bob(kit::Icon(tray, "board/hat", {-448, 0}, 150)->Object(), 6);
   panel->closeButton =
       kit::IconButton(tray, "ui/close", {448, 0}, Bind(manager, &PowerUpManager::OnClick_MagicHatCancel));
+  panel->closeButton->name = "Close";
 
   const auto cards = tray->Add<MagicCardManager>();
   for (float x = -2 * kCardSpacing; const FoodType food : kCardFoods) {

@@ -64,6 +64,7 @@ void BuildHud(const Node& root) {
   const auto openSettings = [] { PanelManager::Instance->OpenPopup(PanelPopupType::Settings); };
   game->settingsButton = kit::RoundButton(canvas, "ui/icon_gear", play::FromTopLeft(990, kMiddle),
                                           Bind(game, openSettings), kit::Tone::Turquoise);
+  game->settingsButton->Object()->name = "Gear";
   game->settingsButton->SetInteractable(false);
   // It is off during every serve, and would blink.
   game->settingsButton->dimmedGroup->alpha = 1;

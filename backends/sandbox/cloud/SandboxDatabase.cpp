@@ -42,7 +42,7 @@ void SandboxDatabase::Read(const std::string& path, Callback<CloudRead> onRead) 
   });
 }
 
-void SandboxDatabase::SetJson(const std::string& path, const std::string& json) { Write(path, json); }
+bool SandboxDatabase::SetJson(const std::string& path, const std::string& json) { return Write(path, json); }
 
 void SandboxDatabase::Remove(const std::string& path, Callback<Outcome> onRemoved) {
   const bool accepted = Write(path, "null");

@@ -19,7 +19,7 @@ class SandboxDatabase : public CloudDatabase, public Tracked {
   void EnablePersistence() override;
   void KeepSynced(const std::string& path) override;
   void Read(const std::string& path, Callback<CloudRead> onRead) override;
-  void SetJson(const std::string& path, const std::string& json) override;
+  bool SetJson(const std::string& path, const std::string& json) override;
   void Remove(const std::string& path, Callback<Outcome> onRemoved) override;
 
   // The server's own access, which no rule binds.

@@ -156,6 +156,7 @@ Routine FirebaseDatabaseManager::Merge(std::string userID) {
   }
 
   record = std::move(stored);
+  Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
   Connect(userID);
   UpdateDataVersion(user.Version);
   UpdateDataUserPowerUps(record.powerUpAmounts);
@@ -167,7 +168,11 @@ Routine FirebaseDatabaseManager::Merge(std::string userID) {
 
 void FirebaseDatabaseManager::SaveUser(const std::string& userID) {
   Connect(userID);
-  Service<CloudDatabase>().SetJson(userReference_, CloudJson::Write(DataManager::Record()));
+  if (Service<CloudDatabase>().SetJson(userReference_, CloudJson::Write(DataManager::Record()))) {
+    Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
+  } else {
+    MarkUnsent(userID);
+  }
   Log::Info("Firebase UserFirebaseDatabase Crated and Saved..");
   CompleteLoad();
 }
@@ -180,16 +185,19 @@ void FirebaseDatabaseManager::Connect(const std::string& userID) {
 }
 
 void FirebaseDatabaseManager::CompleteLoad() {
-  Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
   if (!DataManager::Instance->Save()) Log::Error("Load => FAIL => Save DataManager");
   IsCompletedLoad = true;
 }
 
 void FirebaseDatabaseManager::GoOnWithLocalRecord() {
   if (IsSaveLoaded() && IsLoggedIn()) {
-    Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, DataManager::User().UserID);
+    MarkUnsent(DataManager::User().UserID);
   } else if (HasSignInEnded() && GooglePlayServiceManager::Instance->IsLogin) {
-    Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, GooglePlayServiceManager::Instance->UserID);
+    MarkUnsent(GooglePlayServiceManager::Instance->UserID);
   }
   IsCompletedLoad = true;
+}
+
+void FirebaseDatabaseManager::MarkUnsent(const std::string& userID) {
+  Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, userID);
 }

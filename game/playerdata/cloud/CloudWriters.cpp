@@ -26,8 +26,10 @@ size_t PlaceEvent(std::vector<EventScoreList>& events, const EventScoreList& eve
 }  // namespace
 
 void FirebaseDatabaseManager::WriteUnder(const std::string& reference, const std::string& child,
-                                         const std::string& json) {
-  if (!reference.empty()) Service<CloudDatabase>().SetJson(reference + '/' + child, json);
+                                         const std::string& json) const {
+  if (reference.empty()) return;
+  const bool isTaken = Service<CloudDatabase>().SetJson(reference + '/' + child, json);
+  if (!isTaken && reference == userReference_) MarkUnsent(DataManager::User().UserID);
 }
 
 void FirebaseDatabaseManager::WriteUser(const std::string& child, const std::string& json,

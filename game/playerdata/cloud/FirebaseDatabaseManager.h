@@ -13,7 +13,7 @@
 // takes the stored record or uploads the local one; after that each change is written field by field.
 //
 // A run that never got the stored record writes nothing and marks the local record unsent, so that the next load
-// keeps it.
+// keeps it. A write that the cloud refuses leaves the same mark.
 class FirebaseDatabaseManager : public Component {
  public:
   static inline Ref<FirebaseDatabaseManager> Instance;
@@ -76,11 +76,12 @@ class FirebaseDatabaseManager : public Component {
   void Connect(const std::string& userID);
   void CompleteLoad();
   void GoOnWithLocalRecord();
+  static void MarkUnsent(const std::string& userID);
 
   // Writers (CloudWriters.cpp).
   void WriteUser(const std::string& child, const std::string& json, std::string_view logLine) const;
   void WriteFriendsBoard(const std::string& child, const std::string& json, std::string_view logLine) const;
-  static void WriteUnder(const std::string& reference, const std::string& child, const std::string& json);
+  void WriteUnder(const std::string& reference, const std::string& child, const std::string& json) const;
 
   // Friends (CloudFriends.cpp).
   Routine LoadFriendsBoard(std::string userID);

@@ -92,6 +92,15 @@ TEST_F(CloudRecordTest, ChangesMadeOfflineArriveAtTheNextConnection) {
   EXPECT_EQ(InCloud("coin"), 300);
 }
 
+TEST_F(CloudRecordTest, AChangeThatTheCloudRefusedOutlastsARestart) {
+  Launch();
+  phone.Services().SetFault(SandboxService::Database, Fault::Fail);
+  Wallet::SetCoin(300);
+  Launch();
+  EXPECT_EQ(Wallet::Coin(), 300);
+  EXPECT_EQ(InCloud("coin"), 300);
+}
+
 TEST_F(CloudRecordTest, ARunThatNeverGotTheRecordIsKeptAndSentLater) {
   const std::pair<SandboxService, Fault> kOutages[] = {{SandboxService::CloudCheck, Fault::Fail},
                                                        {SandboxService::GamesPlatform, Fault::Stall},

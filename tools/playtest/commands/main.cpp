@@ -21,6 +21,17 @@ int Run(int argc, char** argv) {
   command->add_option("LEVEL", levels.levels, "Such as 12 or event-3; all when none is given");
   command->callback([&] { exitCode = PlayLevels(levels); });
 
+  uint64_t seed = 1;
+  command = app.add_subcommand("campaign", "Play from a fresh install to the end of the map and of the event");
+  command->add_option("--seed", seed);
+  command->callback([&] { exitCode = PlayCampaign(seed); });
+
+  double minutes = 20;
+  command = app.add_subcommand("monkey", "Try to break the game with stray touches, kills and failing services");
+  command->add_option("--seed", seed);
+  command->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
+  command->callback([&] { exitCode = PlayMonkey(seed, minutes); });
+
   app.add_subcommand("bench", "Measure the speed of the busiest level and the map")->callback([&] {
     exitCode = Bench();
   });

@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+
+#include "engine/render/Camera.h"
+#include "game/level/flow/GameManager.h"
+#include "game/meta/event/GameEventManager.h"
+#include "game/meta/map/MapManager.h"
+#include "game/playerdata/hearts/HeartManager.h"
+#include "game/playerdata/save/DataManager.h"
+#include "tools/playtest/phone/BoardCheck.h"
+#include "tools/playtest/phone/Popups.h"
+#include "tools/playtest/phone/Shortcuts.h"
+#include "tools/playtest/phone/Sight.h"
+#include "tools/playtest/players/LevelPlay.h"
+#include "tools/playtest/players/Menus.h"
+#include "tools/playtest/players/Monkey.h"
+
+namespace {
+
+bool IsInALevel() { return Shortcuts::HasArrived("GameScene") && !GameManager::Instance->isGameFinished; }
+
+}  // namespace
+
+Vec2 Monkey::Anywhere() {
+  // A little past the picture, as a finger can go past the window's edge.
+  const Vec2 picture(phone_.screenSize.y * kDesignSize.x / kDesignSize.y, phone_.screenSize.y);
+  return phone_.screenSize / 2.0f + picture * Vec2{random_.Range(-0.52f, 0.52f), random_.Range(-0.52f, 0.52f)};
+}
+
+Vec2 Monkey::AnyButton() {
+  const std::vector<Node> buttons = Popups::Buttons();
+  if (buttons.empty()) return Anywhere();
+  const Node button = AnyOf(buttons);
+  Note(button->name);
+  return Sight::PositionOf(button);
+}
+
+// Mostly too short for the game to finish what it has begun.
+void Monkey::Pause() { phone_.Advance(AnyOf(std::array{0.0f, 0.05f, 0.2f, 0.5f, 0.5f, 1.5f})); }
+
+void Monkey::PressButtons() {
+  for (int presses = random_.Range(1, 6); presses > 0; --presses) {
+    const Vec2 button = AnyButton();
+    do phone_.Tap(button);
+    while (Chance(0.2f));
+    Pause();
+  }
+}
+
+// One finger holds its button while another taps, and is lifted on whatever that has led to.
+void Monkey::PressTwoAtOnce() {
+  Note("two at once");
+  const Vec2 held = Chance(0.7f) ? AnyButton() : Anywhere();
+  phone_.Press(held, 1);
+  for (int taps = random_.Range(1, 3); taps > 0; --taps) {
+    phone_.Tap(AnyButton());
+    Pause();
+  }
+  phone_.Lift(held, 1);
+}
+
+// Up to three fingers land, wander and lift in any order.
+void Monkey::Scribble() {
+  Note("scribble");
+  std::map<int, Vec2> down;
+  const int fingers = random_.Range(1, 4);
+  for (int steps = random_.Range(2, 30); steps > 0; --steps) {
+    const int finger = random_.Range(0, fingers);
+    if (!down.contains(finger)) {
+      phone_.Press(down[finger] = Chance(0.15f) ? AnyButton() : Anywhere(), finger);
+    } else if (Chance(0.3f)) {
+      phone_.Lift(down.extract(finger).mapped(), finger);
+    } else {
+      const Vec2 toward = Anywhere();
+      phone_.MoveTo(down[finger] = Lerp(down[finger], toward, random_.Value()), finger);
+    }
+    if (Chance(0.1f)) Pause();
+  }
+  for (const auto& [finger, position] : down) phone_.Lift(position, finger);
+}
+
+void Monkey::Play() {
+  if (IsInALevel()) {
+    PlayMoves();
+  } else if (Chance(0.4f)) {
+    EnterALevel();
+  }
+}
+
+void Monkey::EnterALevel() {
+  GoToMap();
+  const int reached = std::min(DataManager::User().ReachedLevel(), MapManager::kLastPlayableLevel);
+  const int reachedInEvent =
+      std::clamp(static_cast<int>(GameEventManager::Scores().size()), 1, GameEventManager::kValentinesLevelCount);
+  const LevelName level = Chance(0.2f) && Sight::IsShown(Scenes::Root()->Find("Button Event"))
+                              ? LevelName{GameType::Event, reachedInEvent}
+                              : LevelName{GameType::Main, Chance(0.6f) ? reached : random_.Range(1, reached + 1)};
+  Note("enter level " + level.Text());
+  if (!HeartManager::Instance->HasHeart()) Runtime::Current().JumpClock(std::chrono::hours(1));
+  if (!Menus::PressLevel(phone_, level)) return;
+  for (const char* support : {"Support Joker", "Support Bomb"}) {
+    if (Chance(0.2f)) phone_.Tap(Scenes::Root()->Find(support), 1);
+  }
+  if (Menus::StartLevel(phone_) && Chance(0.6f)) PlayMoves();
+}
+
+// Stops short of any popup that the moves lead to, which is then there to be fumbled with.
+void Monkey::PlayMoves() {
+  LevelPlay play(phone_, Chance(0.5f) ? careful_ : casual_);
+  const int moves = AnyOf(std::array{1, 1, 2, 4, 8, 40});
+  Note(fmt::format("play {}", moves));
+  if (faults_[SandboxService::Store] == Fault::Stall) return;
+  for (int move = 1, tries = 0; Menus::GoToBoard(phone_);) {
+    const LevelPlay::Ending ending = play.PlayMove();
+    // An answer to an earlier touch may have covered the board since, so it gets a second look.
+    if (ending == LevelPlay::Ending::Stuck && IsInALevel()) {
+      if (++tries == 2) throw Failure{.isStuck = true, .what = "the level can be neither played on nor ended"};
+      continue;
+    }
+    if (ending != LevelPlay::Ending::None || move++ == moves) return;
+    phone_.WaitUntil(BoardCheck::IsAtRest, 4);
+    phone_.Advance(0.5f);
+    if (Popups::Open(PanelPopupType::ExtraOrder)) return;
+  }
+}
