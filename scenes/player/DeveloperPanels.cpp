@@ -1,5 +1,10 @@
 #include "engine/core/Runtime.h"
 #include "game/foundation/shell/TestManager.h"
+#include "game/meta/event/ValentinesDayEventButtonController.h"
+#include "game/meta/quests/QuestDisplayManager.h"
+#include "game/meta/quests/TestQuestProgress.h"
+#include "game/meta/quests/trophies/AchievementController.h"
+#include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/developer/DebugManager.h"
 #include "game/playerdata/developer/DialogLocalizationTest.h"
 #include "game/playerdata/developer/FrameRateDisplay.h"
@@ -7,6 +12,7 @@
 #include "game/playerdata/developer/TestLocalization.h"
 #include "game/playerdata/goods/ConsumeTimerManager.h"
 #include "game/playerdata/hearts/HeartManager.h"
+#include "game/services/social/TestFacebook.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/player/PlayerScreens.h"
 
@@ -69,6 +75,67 @@ void AddSlider(const Node& body, const std::string& name, float y, Ref<Slider>& 
   value = kit::Label(body, kit::kHeading, {360, y}, {100, 70});
 }
 
+// The current quest as one line. It answers what brings the line, and the quest bar behind it, up to date.
+Callback<> AddQuestLine(const Node& body, float y) {
+  const Node card = kit::Inset(body, {0, y}, {840, 130});
+  const auto line = card->Add<AchievementController>();
+  line->trophyImage = kit::Icon(card, {}, {-350, 0}, 100);
+  line->trophyTitle = kit::Label(card, kit::kHeading.Sized(40).Left(), {-60, 0}, {440, 70});
+  line->currentValue = kit::Label(card, kit::kHeading, {230, 0}, {100, 70});
+  kit::Label(card, kit::kHeading, {290, 0})->SetText("/");
+  line->neededValue = kit::Label(card, kit::kHeading, {350, 0}, {100, 70});
+  return Bind(line, [line] {
+    const Quest& quest = *QuestManager::Instance->CurrentQuest;
+    line->Prepare(quest.GetIcon(), quest.id, quest.currentValue, quest.CurrentNeededValue());
+    QuestDisplayManager::Instance->Prepare();
+  });
+}
+
+void AddQuestTools(const Node& tools, const Callback<>& refresh) {
+  const auto test = tools->Add<TestQuestProgress>();
+  const auto step = [&](const std::string& name, const std::function<ProgressKind()>& kind) {
+    Tool(tools, name, Bind(test, [=] {
+           test->SetProgress(kind());
+           refresh();
+         }));
+  };
+  step("Quest +1", [] { return QuestManager::Instance->CurrentQuest->type; });
+  step("Levels won +1", [] { return QuestType::Levels; });
+  Tool(tools, "Complete quest", Bind(test, [refresh] {
+         QuestManager::Instance->TEST_COMPLETE_CURRENT_QUEST();
+         QuestManager::Save();
+         refresh();
+       }));
+  Tool(tools, "Log quest", Bind(QuestManager::Instance, &QuestManager::TEST_DEBUG_CURRENT_QUEST));
+  Tool(tools, "Log trophies", Bind(QuestManager::Instance, &QuestManager::TEST_DEBUG_CURRENT_ACHIEVEMENTS));
+}
+
+// A second sheet, for what lies between the levels. It answers what opens it.
+Callback<> BuildProgressSheet(const Node& root) {
+  using Event = ValentinesDayEventButtonController;
+  const Node canvas = kit::ClosedCanvas(root, "Developer progress", sorting::kDeveloper + 2);
+  const auto sheet = canvas->Get<Canvas>();
+  const Node body = ToolSheet(canvas, 1500, Bind(sheet, &Canvas::SetEnabled, false));
+  const Callback<> refresh = AddQuestLine(body, 530);
+
+  const Node tools = kit::Grid(body, 2, {0, 10}, 12);
+  AddQuestTools(tools, refresh);
+  Tool(tools, "Free tip box", Bind(TipBoxManager::Instance, &TipBoxManager::TEST_GET_BOOSTER, TipBoxType::Large, 5));
+  Tool(tools, "Log tip rate", Bind(TipBoxManager::Instance, &TipBoxManager::TEST_DEBUG_TOTAL_PERCENT));
+  const auto event = root->GetInChildren<Event>();
+  Tool(tools, "Event: win all", Bind(event, &Event::Test_EventCounter_To_Finish));
+  Tool(tools, "Event: finish", Bind(event, &Event::Test_Event_Finished));
+  Tool(tools, "Event: beat", Bind(event, &Event::Test_Event_FirstComing));
+  const auto social = body->Add<TestFacebook>();
+  Tool(tools, "List friends", Bind(social, &TestFacebook::GetFacebookFriends));
+  social->friends = kit::Label(kit::Inset(body, {0, -550}, {840, 200}), kit::kSmall, {}, {780, 170});
+
+  return Bind(sheet, [sheet, refresh] {
+    refresh();
+    sheet->SetEnabled(true);
+  });
+}
+
 }  // namespace
 
 void BuildMenuDeveloperPanel(const Node& root) {
@@ -90,6 +157,7 @@ void BuildMenuDeveloperPanel(const Node& root) {
        Bind(ConsumeTimerManager::Instance, &ConsumeTimerManager::TEST_ADD_BLOCK, ConsumeType::powerup_pan, 5));
   Tool(tools, "Log blocks", Bind(ConsumeTimerManager::Instance, &ConsumeTimerManager::TEST_DEBUG_BLOCKS));
   Tool(tools, "Delete save", Bind(panel, &Panel::OnClick_DeleteSave));
+  Tool(tools, "Quests and more", BuildProgressSheet(root));
   AddLineBrowser(body, -205);
   AddTutorialLineTest(body, -625);
 }

@@ -21,10 +21,10 @@ Ref<Animator> SlideAnimator(const Node& canvas, const Node& dim, const Node& she
   constexpr float kAway = -2400;
   const auto animator = canvas->Add<Animator>();
   animator->AddState(AnimationClip("Idle"));
-  animator->AddState(AnimationClip(InGameStorePanel::kOpeningState, 0.4f)
+  animator->AddState(AnimationClip("Opening", 0.4f)
                          .Animate(dim, Channel::Alpha, {{0, 0}, {0.2f, 1}})
                          .Animate(sheet, Channel::OffsetY, {{0, kAway, 0, 16000}, {0.28f, 30}, {0.4f, 0}}));
-  animator->AddState(AnimationClip(InGameStorePanel::kClosingState, 0.25f)
+  animator->AddState(AnimationClip("Closing", 0.25f)
                          .Animate(dim, Channel::Alpha, {{0, 1}, {0.25f, 0}})
                          .Animate(sheet, Channel::OffsetY, {{0, 0}, {0.25f, kAway, -20000}}));
   return animator;

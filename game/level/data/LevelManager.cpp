@@ -49,7 +49,7 @@ std::optional<LevelData> LevelManager::GetCurrentLevelData(int level, int subLev
 LevelData LevelManager::GetFallbackLevelData() { return GetCurrentLevelData(1, 1).value(); }
 
 void LevelManager::OnStart() {
-  if (Time::Now() >= GameEventManager::Instance->valentinesEventEndDate) return;
+  if (GameEventManager::HasEnded()) return;
   const auto& scores = BestScores::OfEvent(DataManager::Record().eventScores, kValentinesEvent);
   valentinesReachedLevel = static_cast<int>(std::min(scores.size(), valentinesLevelControllerList.size()));
   LoadUserValentinesLevelLock();

@@ -19,6 +19,8 @@ std::vector<int> GameEventManager::Scores(std::string_view eventName) {
   return found == events.end() ? std::vector<int>() : found->scores;
 }
 
+bool GameEventManager::HasEnded() { return Time::Now() >= Instance->valentinesEventEndDate; }
+
 void GameEventManager::OnCreate() {
   if (KeepFirstInstance(Instance, "GameEventManager")) StartRoutine(TakeRemoteEndDate());
 }

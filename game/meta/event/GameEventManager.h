@@ -20,6 +20,7 @@ class GameEventManager : public Component {
   // The player's best scores in the event, by level number; empty for one who has not met it.
   static std::vector<int> Scores(std::string_view eventName = kValentinesEvent);
   static bool IsEveryLevelBeaten() { return std::ssize(Scores()) > kValentinesLevelCount; }
+  static bool HasEnded();
 
   void OnCreate() override;
 

@@ -30,7 +30,7 @@ void OpenEventMap() { PanelManager::Instance->OpenPopup(PanelPopupType::Valentin
 }  // namespace
 
 void ValentinesDayEventButtonController::OnStart() {
-  if (DataManager::User().ReachedLevel() < kFirstOfferedLevel || TimeLeft() < TimeSpan::zero()) {
+  if (DataManager::User().ReachedLevel() < kFirstOfferedLevel || GameEventManager::HasEnded()) {
     valentinesDayObject->SetActive(false);
     return;
   }

@@ -123,7 +123,7 @@ void MapManager::OpenStartDoor() const {
 
 void MapManager::ReturnToEventMap() {
   if (LevelHolder::Get().IsValentinesLevel() && !GameEventManager::Scores().empty() &&
-      !GameEventManager::IsEveryLevelBeaten()) {
+      !GameEventManager::IsEveryLevelBeaten() && !GameEventManager::HasEnded()) {
     PanelManager::Instance->OpenPopup(PanelPopupType::ValentinesDayMap);
   }
 }

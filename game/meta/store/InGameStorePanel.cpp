@@ -19,13 +19,13 @@ void InGameStorePanel::Open() {
   SetTutorialFocus(false);
   scrollRect->SetEnabled(true);
   scrollRect->SetNormalizedPosition({0, 1});
-  animator->Play(kOpeningState);
+  animator->Play("Base Layer.Opening");
 }
 
 void InGameStorePanel::CloseWithAnim() {
   if (closing_.IsRunning()) return;
-  animator->Play(kClosingState);
-  closing_ = After(Extension::GetAnimationClipLength(animator, kClosingState), [this] {
+  animator->Play("Base Layer.Closing");
+  closing_ = After(Extension::GetAnimationClipLength(animator, "Closing"), [this] {
     Close();
     SetTutorialFocus(true);
   });

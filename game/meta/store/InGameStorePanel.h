@@ -8,14 +8,12 @@ class ScrollView;
 // The store that slides over any screen when the player is short of coins.
 class InGameStorePanel : public PanelPopupController {
  public:
-  static constexpr char kOpeningState[] = "Opening";
-  static constexpr char kClosingState[] = "Closing";
-
   ::PanelPopupType PanelPopupType() const override { return PanelPopupType::InGameStore; }
   void Open() override;
   void CloseWithAnim();
 
   Ref<ScrollView> scrollRect;
+  // With the states "Opening" and "Closing".
   Ref<Animator> animator;
 
  private:

@@ -69,13 +69,14 @@ void FacebookGamingServiceManager::AuthCallBack(const SocialResult& result) {
   }
   waitLogin_.Stop();
   Log::Info("Connected to Facebook with {} id", result.userId);
-  LogAccessToken("Current Access Token");
+  LogTokenOwner("Current Access Token");
   if (IsFirstLogin() && !firstLoginCheck_.IsRunning()) firstLoginCheck_ = StartRoutine(CheckFirstLogin(result.userId));
   LoadUserData(false);
   AnalyticsManager::Instance->Event("connect", "facebook");
 }
 
-void FacebookGamingServiceManager::LogAccessToken(std::string_view caption) {
+// Whose the token is and when it ends. The token itself stays inside the client.
+void FacebookGamingServiceManager::LogTokenOwner(std::string_view caption) {
   const auto token = Service<SocialNetwork>().CurrentAccessToken();
   if (!token) return;
   Log::Info("{}: {}", caption, token->userId);

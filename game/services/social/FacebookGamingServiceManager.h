@@ -45,7 +45,7 @@ class FacebookGamingServiceManager : public Component {
   void OnInitialized();
   Routine WaitLogin();
   void AuthCallBack(const SocialResult& result);
-  static void LogAccessToken(std::string_view caption);
+  static void LogTokenOwner(std::string_view caption);
   Routine CheckFirstLogin(std::string userId);
   void StoreSocialId(const std::string& id) const;
   void ShareCallback(const SocialResult& result);

@@ -61,7 +61,7 @@ void FacebookGamingServiceManager::LoadUserData(bool forceReload) {
 }
 
 void FacebookGamingServiceManager::LoadProfile() {
-  LogAccessToken("Current Acces Token");
+  LogTokenOwner("Current Acces Token");
   Request("/me", Bind(this, &FacebookGamingServiceManager::LoadUserInfo));
   Request("/me/picture?type=square", Bind(this, &FacebookGamingServiceManager::LoadUserPicture));
 }

@@ -1,16 +1,19 @@
+#include "ShopTest.h"
+#include "engine/ui/Image.h"
 #include "game/level/data/LevelHolder.h"
+#include "game/level/data/LevelManager.h"
 #include "game/meta/event/EventFinishPanel.h"
+#include "game/meta/event/EventLevelController.h"
 #include "game/meta/event/GameEventManager.h"
 #include "game/meta/event/ValentinesDayEventButtonController.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
-#include "MainMenuTest.h"
 
 namespace {
 
 using namespace std::chrono;
 
-class SeasonalEventTest : public MainMenuTest {
+class SeasonalEventTest : public ShopTest {
  protected:
   static bool IsOffered() { return Named("Button Event")->IsActive(); }
   static bool MapIsOpen() { return IsOpen(PanelPopupType::ValentinesDayMap); }
@@ -78,6 +81,34 @@ TEST_F(SeasonalEventTest, ItsMapChoosesEventLevelsAndReopensAfterEach) {
   EXPECT_FALSE(phone.WaitUntil(MapIsOpen, 3));
   Tap("Button Event");
   EXPECT_TRUE(MapIsOpen());
+
+  GameEventManager::Instance->valentinesEventEndDate = Time::Now();
+  ReturnWithWins(7);
+  EXPECT_FALSE(MapIsOpen()) << "the event ended during the level";
+}
+
+TEST_F(SeasonalEventTest, AWonLevelComesBackAsStarsAndTips) {
+  phone.WriteContent("levels/events/ValentinesDay2022/1-1.json", R"({
+    "grid": ["m m m m", "m m m m", "m m m m", "m m m m"], "spawn": {"meat": 1}, "goals": {"meat": 3},
+    "patience": 9, "stars": [1, 2, 90000], "orders": ["3 meat", "3 meat"]})");
+  Launch(5);
+  ASSERT_TRUE(phone.WaitUntil(MapIsOpen, 3));
+  Tap("EventLevel 1");
+  TapText("Level_Play");
+  Shortcuts::WaitForScene(phone, "GameScene");
+  Player player(Player::Kind::Careful, 1);
+  ASSERT_EQ(LevelPlay(phone, player).PlayToEnd(), LevelPlay::Ending::Won);
+  TapText("Win_Next");
+  TapText("TipBox_Collect");
+  Shortcuts::WaitForScene(phone, "MainMenu");
+
+  ASSERT_TRUE(MapIsOpen());
+  const auto& buttons = LevelManager::Instance->valentinesLevelControllerList;
+  EXPECT_EQ(std::ranges::count(buttons[0]->stars, Sprite("map/star_filled"), &Image::sprite), 2);
+  EXPECT_TRUE(buttons[1]->IsLevelUnlocked());
+  EXPECT_EQ(DataManager::User().ReachedLevel(), 5);
+  EXPECT_LT(ShownCoins(), Wallet::Coin());
+  EXPECT_TRUE(phone.WaitUntil([] { return ShownCoins() == Wallet::Coin(); }, 4));
 }
 
 TEST_F(SeasonalEventTest, ALinkOpensItsMapOnce) {

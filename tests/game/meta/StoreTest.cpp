@@ -1,7 +1,9 @@
 #include "ShopTest.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/meta/store/StorePurchaseCompletePanel.h"
+#include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/goods/Inventory.h"
+#include "game/playerdata/hearts/HeartManager.h"
 #include "game/services/store/Catalogue.h"
 
 namespace {
@@ -52,6 +54,30 @@ TEST_F(StoreTest, EveryProductOnThePageIsCancelledFailedAndBought) {
     EXPECT_EQ(ShowsOwned(product.id), product.type == ProductType::NonConsumable);
   }
   EXPECT_EQ(phone.Services().Ledger().size(), thanked.size());
+}
+
+// After the kill the player is signed in, so the cloud's record replaces the phone's.
+TEST_F(StoreTest, AKillInAnyFrameOfAPurchaseLeavesItPaidForAndDeliveredOrNeither) {
+  const auto stock = [] { return std::pair(Wallet::Coin(), Inventory::GetPowerUpAmount(PowerUpType::MagicHat)); };
+  for (int frames = 0; frames < 4; ++frames) {
+    SCOPED_TRACE(frames);
+    phone.Kill();
+    phone.services.account = "buyer" + std::to_string(frames);
+    phone.config.dataFolder.replace_filename(phone.services.account);
+    OpenStore();
+    const auto [coins, hats] = stock();
+    PressBuy("PACK_SUPER");
+    TapText("Sheet_Buy");
+    phone.Frames(frames);
+
+    Launch();
+    phone.Advance(3);
+    const int bought = static_cast<int>(phone.Services().Ledger().size());
+    EXPECT_EQ(stock(), std::pair(coins + 2500 * bought, hats + 3 * bought));
+    EXPECT_EQ(HeartManager::Instance->HasInfiniteHeart(), bought == 1);
+    EXPECT_EQ(TipBoxManager::Instance->HasFreeTipBox(), bought == 1);
+  }
+  EXPECT_EQ(phone.Services().Ledger().at(0).state, PurchaseState::Consumed);
 }
 
 TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceFor) {

@@ -1,5 +1,7 @@
+#include "backends/sandbox/accounts/SandboxAuthentication.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/events/VaskEventManager.h"
+#include "game/services/AppSetting.h"
 #include "game/services/signin/GooglePlayServiceManager.h"
 #include "game/services/signin/LeaderboardManager.h"
 #include "game/services/social/FacebookGamingServiceManager.h"
@@ -59,6 +61,18 @@ TEST_F(SignInTest, AFailedSignInFallsBackToAUsableStoredId) {
     EXPECT_EQ(SignInWith(SandboxService::Authentication, Fault::Fail), expected);
   }
   EXPECT_EQ(SignInWith(SandboxService::Authentication, Fault::None), Sandbox::CloudUserId("player"));
+}
+
+TEST_F(SignInTest, NoKeyOrCodeReachesTheLog) {
+  phone.config.developer = true;
+  OpenMenu();
+  ASSERT_EQ(LogIn(), "loaded");
+  SignInWith(SandboxService::Authentication, Fault::Fail);
+  ASSERT_GT(phone.Logged("Connected to Facebook"), 0);
+  for (const std::string& secret :
+       {SandboxAuthentication::AuthCodeOf(phone.services.account), AppSetting("adAppKey"), AppSetting("pushAppId")}) {
+    EXPECT_EQ(phone.Logged(secret), 0) << secret;
+  }
 }
 
 TEST_F(SignInTest, AFreshSignInStartsTheGameOverWithTheSameManagers) {
