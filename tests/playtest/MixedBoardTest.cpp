@@ -13,7 +13,7 @@ TEST_P(MixedBoardTest, EveryCellLooksLikeWhatItIsWheneverInputReturns) {
   constexpr int kMoves = 20;
   phone.config.seed = GetParam();
   Open({"? ? ? ? ? ? ?", "? #? #? ? *m ~o ?", "? #? #? ? . ? F", "? ? X ? ? ? ?", "B ? ? *~o ? H ?", "m m o o t t j"},
-       {.orders = {"3 meat", "2 meat 2 onion", "2 onion 1 tomato"},
+       {.orders = {"3 meat", "2 meat, 2 onion", "2 onion, 1 tomato"},
         .spawn = R"({"meat": 20, "onion": 14, "tomato": 8, "joker": 4, "frozen meat": 2, "frozen joker": 1,
                      "hologram onion": 2, "frozen hologram meat": 1, "bomb": 2, "frozen bomb": 1, "balloon": 2,
                      "frozen balloon": 1, "heart": 1})"});
