@@ -93,6 +93,7 @@ void AddPaper(const Node& view, OrderController& order, PinType pinType) {
       (GameManager::Instance->currentLevel + OrderManager::Instance->createdOrderCount) % kCustomers + 1;
   kit::Icon(body, fmt::format("order/customer_{}", customer), {kCustomerX, 0}, 98);
   order.moodImage = kit::Icon(body, {}, {kCustomerX, 0}, 98);
+  // The pictures are named by their look, and the furious one goes with the least patience.
   order.moodSprites = {"order/mood_angry", "order/mood_unpatient", "order/mood_patient"};
   order.backLightImage = kit::Picture(body, "fx/rays", {-2, 0}, Vec2(170), kClear);
   if (isCombo) kit::Spin(order.backLightImage->Object(), 8);

@@ -46,10 +46,12 @@ void Pupil::FollowHand() {
     }
     return path;
   };
-  watch(20);
+  // A little less than its pause at the end of a walk.
+  const int pauseFrames = static_cast<int>(0.34f / phone_.frameSeconds);
+  watch(pauseFrames);
   const Vec2 end = Fingertip();
   const bool walks = phone_.WaitUntil([&] { return Fingertip() != end; }, 0.4f);
-  const std::vector<Vec2> path = watch(walks ? 20 : 1);
+  const std::vector<Vec2> path = watch(walks ? pauseFrames : 1);
   if (!SeesHand()) return;
   if (!walks) return phone_.Tap(path.back());
 

@@ -137,10 +137,11 @@ Routine GameManager::GameLoaded() {
   }
   if (isGameFinished) co_return;
 
-  const auto tutorial = TutorialManager::Instance->IsExistsInCurrentLevel();
-  if (activateTutorial && tutorial.found) co_return TutorialManager::Instance->StartTutorial(tutorial.type);
-  TutorialManager::Instance->isTutorialActive = false;
+  TutorialManager& tutorial = *TutorialManager::Instance;
+  tutorial.TutorialState(false);
   if (!activateTutorial) co_return SetInteractionsActiveness(true, true);
+  if (const auto entry = tutorial.IsExistsInCurrentLevel(); entry.found) tutorial.StartTutorial(entry.type);
+  if (tutorial.isTutorialActive) co_return;
 
   if (showPowerUpUnlockAnimation) co_await ShowUnlockAnimations();
   SetInteractionsActiveness(true, true);

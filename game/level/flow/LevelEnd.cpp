@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "game/board/focus/FocusManager.h"
 #include "game/board/grid/GridManager.h"
@@ -27,7 +28,6 @@
 #include "game/services/ads/InterstitialAd.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/signin/LeaderboardManager.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ void ShowProfileDumo(bool shown) {
 
 // The end can come while the player is in one of these, since the column and the goals move on behind them.
 void CloseMenus() {
-  for (auto type : {PanelPopupType::Settings, PanelPopupType::LevelLeaveConfirmation, PanelPopupType::ExtraOrder}) {
+  using enum PanelPopupType;
+  for (const auto type : {Settings, LevelLeaveConfirmation, HelperBuyPopup, PowerUpStore, ExtraOrder}) {
     const auto popup = PanelManager::Instance->ReachPopupPanel(type);
     if (popup && popup->IsOpen()) popup->Close();
   }
@@ -117,7 +118,7 @@ void GameManager::RememberLevel(int level) const {
 Routine GameManager::LevelWon() {
   OrderManager& orders = *OrderManager::Instance;
   TutorialManager::Instance->selectableTileList.clear();
-  TutorialManager::Instance->isTutorialActive = false;
+  TutorialManager::Instance->TutorialState(false);
   co_await WonAnimation();
   // The winning serve is not scored until its face has reached the bar.
   co_await Until([&] { return !orders.IsServing(); });

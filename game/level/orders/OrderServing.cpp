@@ -1,3 +1,4 @@
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -26,7 +27,7 @@ constexpr int kQuestSkewerSize = 8;
 
 // The developer's key serves the first card that the skewer fits.
 void OrderManager::OnFrame() {
-  if (!Input::WasKeyPressed("Y")) return;
+  if (!Runtime::Current().Config().developer || !Input::WasKeyPressed("Y")) return;
   const auto fitting = std::ranges::find_if(listOrderController, [](const Card& card) {
     return card->orderButton->Responds() && VrellManager::Instance->GetOrderValidationRate(card->orderData) >= 1;
   });

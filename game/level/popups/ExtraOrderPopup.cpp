@@ -34,7 +34,7 @@ void ExtraOrderPopup::Close() {
 }
 
 void ExtraOrderPopup::OnClick_Buy() {
-  if (!GameManager::Instance->IsOfferOpen()) return;
+  if (!IsOpen()) return;
   const UsableData offer = RemoteManager::Instance->SoftPriceValues.extraOrder;
   if (Wallet::Coin() < offer.price) {
     PanelManager::Instance->OpenPopup(PanelPopupType::HeaderInGame);
@@ -47,7 +47,7 @@ void ExtraOrderPopup::OnClick_Buy() {
 }
 
 void ExtraOrderPopup::OnClick_BuyWithAd() {
-  if (!GameManager::Instance->IsOfferOpen()) return;
+  if (!IsOpen()) return;
   Ads::AdManager::Instance->RewardedAd->Show(AdRewardType::ExtraOrder, Bind(this, &ExtraOrderPopup::AdRewarded),
                                              Bind(this, &ExtraOrderPopup::AdFailed));
 }
@@ -65,7 +65,7 @@ void ExtraOrderPopup::Grant(int orders) {
 }
 
 void ExtraOrderPopup::OnClick_Close() {
-  if (!GameManager::Instance->IsOfferOpen()) return;
+  if (!IsOpen()) return;
   Close();
   StartRoutine(GameManager::Instance->LevelLose());
 }

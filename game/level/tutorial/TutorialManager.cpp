@@ -36,7 +36,7 @@ void TutorialManager::StartTutorial(TutorialType type) {
       break;
     case TutorialType::Bomb:
     case TutorialType::Hologram:
-      return GameManager::Instance->SetInteractionsActiveness(true, true);
+      return;
     default:
       ThrowOutOfRange("type", type);
   }

@@ -46,7 +46,7 @@ class TutorialManager : public Component {
   TutorialType ActiveTutorialType() const { return activeTutorialType_; }
   TutorialType PreviousTutorialType() const { return previousTutorialType_; }
   Lookup IsExistsInCurrentLevel() const;
-  // Takes over the level's start: it switches interaction on itself, also for a type that has no script.
+  // A script takes over the level's start, and switches interaction on itself. Bomb and Hologram have none.
   void StartTutorial(TutorialType type);
   // Begins a step, whose line the chef says.
   void SetTutorial(TutorialType type);

@@ -5,12 +5,17 @@
 #include "game/level/chef/DialogPanel.h"
 #include "game/level/chef/DumoManager.h"
 #include "game/level/data/LevelHolder.h"
+#include "game/level/popups/LeaveLevelPopupPanel.h"
 #include "game/level/popups/LevelEndStarController.h"
 #include "game/level/popups/LevelEndWinPanel.h"
 #include "game/level/targets/CanvasFoodTransition.h"
+#include "game/meta/helpers/SupportSelectController.h"
+#include "game/meta/helpers/SupportSelectManager.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/goods/Inventory.h"
+#include "game/playerdata/remote/RemoteManager.h"
 #include "game/services/signin/LeaderboardManager.h"
+#include "scenes/phone/HouseAd.h"
 #include "tests/support/LevelTest.h"
 
 namespace {
@@ -59,6 +64,10 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel + 1);
   EXPECT_FALSE(IsRunningFlagSet());
   EXPECT_EQ(DumoManager::Instance->dumoAnimationState, DumoAnimationState::DanceMedium);
+  EXPECT_EQ(CountEvents("progress_start progress_value=30"), 1);
+  EXPECT_EQ(CountEvents("progress_completion correct_count=2 missed_count=0 progress_value=30 revive_count=0 "
+                        "score=100 wrong_count=0"),
+            1);
   TapText("Win_Next");
   EXPECT_TRUE(IsOpen(Popup::TipBox));
 
@@ -172,7 +181,9 @@ TEST_F(LevelEndTest, DecliningTheOfferLosesAndARetryStartsAfresh) {
   EXPECT_TRUE(IsOpen(Popup::LevelEndLose));
   EXPECT_EQ(Hearts(), 4);
   EXPECT_TRUE(LevelTargetManager::Instance->levelEndLoseTargetControllerList[0]->wrongImage->IsEnabled());
-  EXPECT_THAT(Reported(AnalyticsService::Event), testing::Contains(testing::HasSubstr("Meat")));
+  EXPECT_EQ(CountEvents("progress_fail correct_count=2 missed_count=0 progress_value=30 revive_count=0 score=80 "
+                        "unreached_target_1=Meat_5 wrong_count=0"),
+            1);
   EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel);
 
   TryAgain();
@@ -237,6 +248,63 @@ TEST_F(LevelEndTest, TheEndWaitsForAPowerUpAndClosesTheMenus) {
   AskToLeave();
   WaitFor(Popup::ExtraOrder);
   EXPECT_FALSE(IsOpen(Popup::LevelLeaveConfirmation) || IsOpen(Popup::Settings));
+
+  TapText("ExtraOrder_Ad");
+  phone.Advance(7);
+  Send(2);
+  WaitForInput();
+  PanelManager::Instance->OpenPopup(Popup::PowerUpStore);
+  WaitFor(Popup::ExtraOrder);
+  EXPECT_FALSE(IsOpen(Popup::PowerUpStore));
+  EXPECT_TRUE(IsOpen(Popup::HeaderInGame));
+}
+
+TEST_F(LevelEndTest, LeavingAFirstLevelIsFreeAndItsHeartMakesWayForTheSupportStore) {
+  phone.WriteContent("levels/events/ValentinesDay2022/1-1.json", FirstBoard({"2 meat", "2 meat"}, 9));
+  OpenMenu(kLevel);
+  Shortcuts::OpenLevel(phone, 1, GameType::Event);
+  Serve(2);
+  Inventory::SupportAmountAdd(SupportType::Joker, -Inventory::GetSupportAmount(SupportType::Joker));
+  AskToLeave();
+  TapText("Leave_Confirm");
+  EXPECT_EQ(Hearts(), 5);
+  EXPECT_EQ(CountEvents("special_start event_name=ValentinesDay2022"), 1);
+  EXPECT_EQ(CountEvents("progress_quit correct_count=1 missed_count=0 progress_value=1 revive_count=0 score=40 "
+                        "unreached_target_1=Meat_7 wrong_count=0"),
+            1);
+
+  const Node heart = Scenes::Find<LeaveLevelPopupPanel>()->brokenHeart;
+  for (const auto& slot : SupportSelectManager::Instance->supportSelectControllerList) {
+    if (slot->supportType == SupportType::Joker) ASSERT_TRUE(phone.Tap(slot->Object()));
+  }
+  EXPECT_FALSE(heart->IsActive());
+  TapClose(Popup::SupportStore);
+  EXPECT_TRUE(heart->IsActive());
+  EXPECT_EQ(heart->Get<Image>()->sprite->name, "ui/heart_broken");
+}
+
+TEST_F(LevelEndTest, PlayGoesOnAfterTheAdsAtTheStartAndTheEnd) {
+  OpenMenu(kLevel);
+  RemoteManager& remote = *RemoteManager::Instance;
+  remote.AdPlaces.levelStart = remote.AdPlaces.levelFail = true;
+  remote.AdDensity.firstBlockSeconds = remote.AdDensity.seconds = 0;
+  const auto closeAd = [&] {
+    ASSERT_TRUE(phone.WaitUntil([] { return static_cast<bool>(Scenes::Find<HouseAd>()); }));
+    ASSERT_TRUE(phone.Tap(Scenes::Find<HouseAd>()->Object()->Find("Close")));
+    phone.Advance(46);
+  };
+
+  // The first request only loads one.
+  Open({"2 meat"}, 2);
+  Serve(3);
+  WaitFor(Popup::ExtraOrder);
+  TapClose(Popup::ExtraOrder);
+  closeAd();
+  TapText("Level_TryAgain");
+  closeAd();
+  Send(2);
+  closeAd();
+  TapText("Win_Next");
 }
 
 TEST_F(LevelEndTest, AnEventLevelPlaysItsOwnSubLevelsAndCountsMissesForEach) {

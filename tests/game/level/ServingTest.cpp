@@ -46,14 +46,31 @@ TEST_F(ServingTest, CardsShowWhetherTheSkewerFitsAndATooShortOneIsNotServed) {
   EXPECT_TRUE(Card(1)->orderStatus->imageCorrect->IsEnabled());
   EXPECT_TRUE(Card(1)->listFoodRowDisplay[0]->correctImage->IsEnabled());
 
-  const auto fitting = Card(1);
-  Input::Feed({.kind = InputEvent::Kind::Key, .key = "Y"});
-  phone.Frames();
-  EXPECT_EQ(Queue().current, fitting);
+  ASSERT_TRUE(phone.Tap(Card(1)->Object()));
   Rest();
   EXPECT_EQ(Card(0)->orderDisplay->Object()->localScale.x, 1);
   Serve(7, 1);
   EXPECT_EQ(Score(), 9 * kPoints);
+}
+
+TEST_F(ServingTest, TheYKeyServesTheFittingCardForDevelopersOnly) {
+  for (const bool isDeveloper : {false, true}) {
+    phone.config.developer = isDeveloper;
+    OpenMenu(kLevel);
+    Open({"3 meat", "2 meat"});
+    Thread(2);
+    Input::Feed({.kind = InputEvent::Kind::Key, .key = "Y"});
+    phone.Frames();
+    EXPECT_EQ(Queue().CorrectOrder, isDeveloper ? 1 : 0);
+  }
+}
+
+TEST_F(ServingTest, ABoardThatNeverSettlesStillGivesInputBack) {
+  Open({"2 meat", "2 meat"});
+  phone.afterFrame = [] { Queue().isLoop = true; };
+  Send(2);
+  WaitForInput();
+  EXPECT_EQ(phone.Logged("Events Check Break the Limit"), 2) << "before the fire's turn, and after it";
 }
 
 TEST_F(ServingTest, TheComboMultipliesFromTheSixthServeAndAWrongOneCostsStars) {

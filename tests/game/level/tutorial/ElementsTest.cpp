@@ -69,9 +69,10 @@ TEST_F(ElementsTest, APowerUpTakesOverFromAScript) {
 TEST_F(ElementsTest, AnEntryWithoutAScriptStartsNormalPlay) {
   phone.WriteContent("tables/tutorials.json", R"([{"game": "Main", "levels": [
     {"level": 3, "tutorial": "Bomb", "subLevel": 3}, {"level": 3, "tutorial": "Joker"},
-    {"level": 4, "tutorial": "Hologram"}]}])");
-  for (const int level : {3, 4}) {
+    {"level": 5, "tutorial": "Hologram"}]}])");
+  for (const int level : {3, 5}) {
     Shortcuts::OpenLevel(phone, level);
+    EXPECT_TRUE(phone.WaitUntil([] { return !Line().empty(); }, 6)) << "the chef greets the player";
     ExpectAnotherServe();
     ExpectNormalPlay();
   }

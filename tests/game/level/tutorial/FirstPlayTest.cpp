@@ -51,6 +51,13 @@ TEST_F(FirstPlayTest, FollowingTheHandLeadsFromTheSplashToTheMap) {
   }
   EXPECT_EQ(heard, script);
 
+  std::string reported;
+  for (const AnalyticsRecord& record : phone.Services().Analytics(AnalyticsService::Event)) {
+    if (!record.name.starts_with("tutorial_")) continue;
+    reported += (record.name == "tutorial_step" ? record.values.at("value") : record.name) + ' ';
+  }
+  EXPECT_EQ(reported, "tutorial_begin 1 2 3 4 5 6 7 8 9 tutorial_complete ");
+
   ExpectWin();
   ASSERT_TRUE(phone.TapText("Win_Next", 10));
   ASSERT_TRUE(phone.TapText("TipBox_Collect", 10));
