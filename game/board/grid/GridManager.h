@@ -115,6 +115,7 @@ class GridManager : public Component {
   // The Pan's shuffle (GridMixing.cpp).
   Tiles PlainFoodTiles() const;
   Routine MixTileFoods();
+  bool AreFoodsHome() const { return foodsFlyingHome_ == 0; }
   std::vector<FoodType> ReOrderedTiles() const;
   static Routine JumpObject(Node moveThis, float jumpAmount, float delay, float time, Curve curve);
 
@@ -142,4 +143,5 @@ class GridManager : public Component {
 
   std::vector<Ref<HologramController>> waitingConvertHologram_;
   bool isMixFinished_ = false;
+  size_t foodsFlyingHome_ = 0;
 };

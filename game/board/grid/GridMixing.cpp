@@ -66,12 +66,14 @@ Routine GridManager::SendFoodsHome() {
   for (const Tile& tile : tiles) {
     const Curve flight = Extension::GetRandom(mixingFoodsCurve);
     const Node mesh = tile->foodController->FoodMeshObject();
-    transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight, Bind(tile, [tile, mesh] {
+    transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight, Bind(this, [this, tile, mesh] {
+--foodsFlyingHome_;
                                      mesh->localDepth = FoodController::kDepth;
                                      PrepareTileFoodShadow(tile);
                                      tile->Bounce();
                                    }));
   }
+  foodsFlyingHome_ = tiles.size();
   isMixFinished_ = true;
 }
 

@@ -42,6 +42,7 @@ Routine PowerUpManager::TossPan() {
   co_await Until([pan] { return pan->meshAnimator->NormalizedTime() >= 0.99f; });
   pan->PlayAnimation(kPanGoBackClip);
   co_await Seconds(pan->meshAnimator->ClipLength(kPanGoBackClip));
+  co_await Until([] { return GridManager::Instance->AreFoodsHome(); });  // long frames make the flights late
   pan->SetMeshActive(false);
   pan->SetAnimatorActiveness(false);
   EndFlow(false);
