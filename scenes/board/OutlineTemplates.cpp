@@ -39,7 +39,14 @@ OutlineData OutlinePlacements() {
   const auto place = [&data](OutlineType type, Direction direction, std::optional<Direction> side, Vec2 pixels,
                              float angle) {
     data.outlineProperties[{type, OutlineName(type, direction, side)}] = {
-        type, direction, side.value_or(direction), {Cells(pixels), 0}, angle};
+        .outlineType = type,
+        .direction = direction,
+        .concaveDirection = side.value_or(direction),
+        .flatMergerDirection = side.value_or(direction),
+        .isConcave = type == OutlineType::Concave,
+        .isFlatMerger = type == OutlineType::FlatMerger,
+        .localPos = {Cells(pixels), 0},
+        .localRot = angle};
   };
   const Vec2 up = Step(Direction::Up), upLeft = Step(Direction::UpLeft);
   for (const Direction side : kPrimaryDirections) {

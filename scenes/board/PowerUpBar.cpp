@@ -68,13 +68,12 @@ void AddToss(Animator& animator, const Node& figure, Vec2 toBoard) {
 }
 
 void AddFigure(const Node& root, PowerUpController& powerUp, Vec2 place) {
-  static constexpr std::array kClips{"PowerUp_Mouth_Unlocked", "PowerUp_Pan_Unlocked", "PowerUp_Hat_Unlocked"};
   const Node figure = powerUp.meshObject = root->AddChild("Figure", Cells(place));
   figure->localDepth = kFigureDepth;
   const Vec2 toBoard = Cells(Vec2(0, kGridY) - place);
   const auto animator = powerUp.meshAnimator = figure->Add<Animator>();
   animator->restoresPose = true;
-  animator->AddState(UnlockClip(kClips.at(Index(powerUp.powerUpType)), figure, powerUp.powerUpIcon->sprite, toBoard));
+  animator->AddState(UnlockClip(powerUp.UnlockClipName(), figure, powerUp.powerUpIcon->sprite, toBoard));
   if (powerUp.powerUpType == PowerUpType::Pan) AddToss(*animator, figure, toBoard);
   figure->SetActive(false);
 }

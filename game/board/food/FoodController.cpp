@@ -11,7 +11,6 @@ namespace {
 
 // A singed food turns through these angles, away from the heat.
 constexpr std::array kWobble{20.299f, 0.397f, 22.808f, 2.115f, 20.299f, 0.0f};
-constexpr int kSinged = 0, kBurning = 1;
 
 }  // namespace
 

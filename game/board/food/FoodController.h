@@ -23,6 +23,8 @@ class FoodController : public Component {
     bool isMixing = false;          // at the grid's centre
     bool isConvertedJoker = false;  // a little above its place
   };
+  // The states of the fire effect, in the order of `animationClipList`.
+  static constexpr int kSinged = 0, kBurning = 1, kBurnt = 2, kAshCrumbles = 3, kAshScatters = 4;
   // Where a food rests, and where it flies over everything else on the board.
   static constexpr float kDepth = -1, kLiftedDepth = -4;
   static constexpr float kDropHeight = 10;
@@ -37,7 +39,6 @@ class FoodController : public Component {
   Ref<SpriteRenderer> foodShadow, foodBurnSpriteRenderer;
   Ref<Animator> foodAnimator;
   Ref<FoodJuiceController> foodJuiceController;
-  // The animator's states for a singed, a burning and a burnt food, then for crumbling ash.
   std::vector<std::string> animationClipList;
   Curve rotateCurve = Curve::EaseInOut();
 

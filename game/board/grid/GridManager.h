@@ -138,7 +138,7 @@ class GridManager : public Component {
   Routine FlyHologram(Node partner, Node kept);
 
   void GatherFood(const Tile& tile);
-  void DealFoods(Callback<> onFinish);
+  void DealFoods();
   Routine SendFoodsHome();
 
   std::vector<Ref<HologramController>> waitingConvertHologram_;

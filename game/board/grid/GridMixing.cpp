@@ -28,7 +28,7 @@ Routine GridManager::MixTileFoods() {
   for (const Tile& tile : PlainFoodTiles()) GatherFood(tile);
   co_await Seconds(kDealDelay);
   isMixFinished_ = false;
-  DealFoods(Bind(this, [this] { StartRoutine(SendFoodsHome()); }));
+  DealFoods();
   co_await WaitFor([this] { return isMixFinished_; });
 }
 
@@ -48,22 +48,27 @@ void GridManager::GatherFood(const Tile& tile) {
   });
 }
 
-void GridManager::DealFoods(Callback<> onFinish) {
+void GridManager::DealFoods() {
   const std::vector<FoodType> types = ReOrderedTiles();
   const Tiles tiles = PlainFoodTiles();
   for (size_t i = 0; i < tiles.size(); ++i) {
-    FoodController& food = *tiles[i]->foodController;
-    Assets::Release(food.FoodMeshObject());
-    food.SetFood(types[i]);
-    food.CreateFoodMesh({.isInit = true, .isMixing = true}, i + 1 == tiles.size() ? onFinish : nullptr);
+    const Tile tile = tiles[i];
+    const bool isLast = i + 1 == tiles.size();
+    // The old food stays until the new one is there, or the heap would blink.
+    const Node oldFood = tile->foodController->FoodMeshObject();
+    tile->SetFood(types[i]);
+    tile->foodController->CreateFoodMesh(
+        {.isInit = true, .isMixing = true}, Bind(this, [=, this] {
+          Assets::Release(oldFood);
+          tile->foodController->FoodMeshObject()->SetPosition(PlaceInHeap(tile, centerOfGrid));
+          if (isLast) StartRoutine(SendFoodsHome());
+        }));
   }
 }
 
 Routine GridManager::SendFoodsHome() {
-  const Tiles tiles = PlainFoodTiles();
-  for (const Tile& tile : tiles) tile->foodController->FoodMeshObject()->SetPosition(PlaceInHeap(tile, centerOfGrid));
   co_await Seconds(kHomeDelay);
-  for (const Tile& tile : tiles) {
+  for (const Tile& tile : PlainFoodTiles()) {
     const Curve flight = Extension::GetRandom(mixingFoodsCurve);
     const Node mesh = tile->foodController->FoodMeshObject();
     transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight, Bind(this, [this, tile, mesh] {

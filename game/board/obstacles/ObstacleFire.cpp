@@ -11,8 +11,6 @@
 
 namespace {
 
-// The food's fire effects.
-constexpr int kSinged = 0, kBurning = 1, kBurnt = 2, kAshCrumbles = 3, kAshScatters = 4;
 constexpr float kFireSoundPause = 2;
 
 int LowerHealth(const Tile& tile) {
@@ -27,7 +25,8 @@ void WearAsh(const Tile& tile) {
     tile->isBurned = false;
     return tile->ResetTile();
   }
-  if (health <= 2) tile->foodController->FoodFireEffectAnimation(health == 2 ? kAshCrumbles : kAshScatters, false, 0);
+  if (health == 2) tile->foodController->FoodFireEffectAnimation(FoodController::kAshCrumbles, false, 0);
+  if (health == 1) tile->foodController->FoodFireEffectAnimation(FoodController::kAshScatters, false, 0);
   tile->UpdateAsh();
 }
 
@@ -54,12 +53,12 @@ void ObstacleManager::UpdateEffect(const Tile& tile) {
   FoodController& food = *tile->foodController;
   switch (LowerHealth(tile)) {
     case 2:
-      return food.FoodFireEffectAnimation(kSinged, true, 1);
+      return food.FoodFireEffectAnimation(FoodController::kSinged, true, 1);
     case 1:
       DialogHandler::Instance->FireWarning();
-      return food.FoodFireEffectAnimation(kBurning, true, 0.5f);
+      return food.FoodFireEffectAnimation(FoodController::kBurning, true, 0.5f);
     case 0:
-      food.FoodFireEffectAnimation(kBurnt, false, 0);
+      food.FoodFireEffectAnimation(FoodController::kBurnt, false, 0);
       if (!isPlayFireSfx_) {
         AudioManager::Instance->Play(SfxType::Fire);
         StartRoutine(LockFireSfx());

@@ -25,7 +25,8 @@ struct OutlineProperty {
   // A flat piece's side, or any other's corner.
   Direction direction = Direction::Up;
   // The side on which a concave or a merging piece lies.
-  Direction side = Direction::Up;
+  Direction concaveDirection = Direction::Up, flatMergerDirection = Direction::Up;
+  bool isConcave = false, isFlatMerger = false;
   Vec3 localPos{0};
   // Degrees, anticlockwise.
   float localRot = 0;

@@ -54,9 +54,9 @@ void MagicCardController::HandleDrag(const PointerEvent& event) { finger_ = even
 
 void MagicCardController::HandleEndDrag(const PointerEvent& event) {
   CheckCardHitTile(event.position);
-  const Tile target = hitTile_;
+  HoverAnimate(nullptr);  // first, for a food that is converting keeps whatever size it has
+  if (IsHitCollider()) PowerUpManager::Instance->UseCard(hitTile_, foodType);
   RevertCardEffects();
-  if (target) PowerUpManager::Instance->UseCard(target, foodType);
 }
 
 void MagicCardController::SmallingCard() {
@@ -87,7 +87,6 @@ void MagicCardController::RevertCardEffects() {
   finger_.reset();
   hitTile_ = nullptr;
   shrink_.Stop();
-  HoverAnimate(nullptr);
   Object()->SetSize(myFirstSize_);
   Object()->SetLocalPosition(myFirstLocation_);
   myImage->Object()->anchoredPosition = Vec2(0);

@@ -104,7 +104,7 @@ void PowerUpController::OnClick_PowerUp_Plus() { PanelManager::Instance->OpenPop
 Routine PowerUpController::DoUnlockAnimation() {
   DisablePowerUp(false);
   ShowInsteadOfIcon(true);
-  PlayAnimation(kUnlockClips.at(Index(powerUpType)));
+  PlayAnimation(UnlockClipName());
   DialogHandler::Instance->PowerUpUnlock(powerUpType);
   co_await Seconds(GetUnlockAnimationTime());
   isNewlyUnlocked = false;
@@ -127,9 +127,9 @@ void PowerUpController::SetMeshActive(bool active) {
 
 void PowerUpController::SetUnlockPlayerPrefs() const { Prefs::SetInt(kUnlockKeys.at(Index(powerUpType)), 1); }
 
-float PowerUpController::GetUnlockAnimationTime() const {
-  return meshAnimator->ClipLength(kUnlockClips.at(Index(powerUpType)));
-}
+const char* PowerUpController::UnlockClipName() const { return kUnlockClips.at(Index(powerUpType)); }
+
+float PowerUpController::GetUnlockAnimationTime() const { return meshAnimator->ClipLength(UnlockClipName()); }
 
 void PowerUpController::PlayUseAnimation() {
   SetMeshActive(true);

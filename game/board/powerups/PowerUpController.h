@@ -45,6 +45,7 @@ class PowerUpController : public Component {
 
   Routine DoUnlockAnimation();
   void SetUnlockPlayerPrefs() const;
+  const char* UnlockClipName() const;
   float GetUnlockAnimationTime() const;
   void PlayUseAnimation();
   void PlayAnimation(std::string_view name);

@@ -49,6 +49,7 @@ void TileController::HandlePointerDown(const PointerEvent& event) {
 
 void TileController::HandlePointerEnter(const PointerEvent& event) {
   if (!FingerManager::Instance->IsCounted(event.finger) || SteerMouth(Column())) return;
+  isTryingToUnselect_ = false;  // a finger that has been away is dragging, not tapping
   if (!IsNeighbour(ChainEnd()) || !IsSelectable()) return;
   if (isSelected) {
     DragBack();
@@ -58,9 +59,8 @@ void TileController::HandlePointerEnter(const PointerEvent& event) {
 }
 
 void TileController::HandlePointerUp(const PointerEvent& event) {
-  const bool wasTryingToUnselect = std::exchange(isTryingToUnselect_, false);
   if (!FingerManager::Instance->Lift(event.finger)) return;
-  if (wasTryingToUnselect && Chain().size() == 1 && IsSelectable()) ClearSelectedList();
+  if (std::exchange(isTryingToUnselect_, false) && Chain().size() == 1 && IsSelectable()) ClearSelectedList();
 }
 
 void TileController::OnClick() {
@@ -103,7 +103,6 @@ Routine TileController::ResetTap() {
 
 void TileController::DragBack() {
   if (Chain().end()[-2] != this) return;
-  isTryingToUnselect_ = false;
   CutChainFromHere();
   SelectTile();
 }

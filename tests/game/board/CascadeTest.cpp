@@ -61,6 +61,13 @@ TEST_F(CascadeTest, ASkewerOfOneFoodCanBeServed) {
   EXPECT_EQ(Board(), (Rows{"l", "o"}));
 }
 
+TEST_F(CascadeTest, AHologramThatOutfliesItsPartnerLeavesNoGhost) {
+  Open({"m m ~o ~o"});
+  GridManager::Instance->hologramMergeAnimationTime = 1;
+  Serve({{0, 0}, {1, 0}});
+  EXPECT_EQ(Board(), Rows{"l l o l"});
+}
+
 TEST_F(CascadeTest, ABoxOpensAtItsThirdHitAfterBombsAndBeforeBalloons) {
   Open({"m m m #o #o", "m m m #o #o", "m m m B  t", "m X m m  m"}, {.spawn = R"({"meat": 1})"});
   for (int hit = 1; hit <= 2; ++hit) Serve({{1, 3}, {2, 3}});
@@ -87,6 +94,19 @@ TEST_F(CascadeTest, FoodBesideFireBurnsOnTheFourthServeAndItsAshLastsFourMore) {
     EXPECT_EQ(Board()[1].substr(4), serve < 4 ? "F o F" : serve < 8 ? "F A F" : "F t F") << serve;
     EXPECT_EQ(At({3, 0})->foodController->foodBurnSpriteRenderer->IsLive(), serve == 3) << serve;
   }
+}
+
+TEST_F(CascadeTest, WhatBefallsTheCellsIsReported) {
+  Open({"B *t . . ~p ~p", "m m  H F o  ."}, {.spawn = R"({"meat": 1})"});
+  Serve({{0, 0}, {1, 0}});
+  for (int serve = 2; serve <= 4; ++serve) Serve({{0, 0}, {0, 1}});
+  const AnalyticsRecord expected[]{{"melted", {{"value", "Tomato"}}},
+                                   {"obstacle_opened", {{"value", "Balloon"}}},
+                                   {"obstacle_opened", {{"value", "ValentineHeart"}}},
+                                   {"food_converted", {{"value", "HologramMerge"}}},
+                                   {"burned", {{"value", "Onion"}}}};
+  const auto reported = phone.Services().Analytics(AnalyticsService::Event);
+  for (const auto& event : expected) EXPECT_EQ(std::ranges::count(reported, event), 1) << event.values.at("value");
 }
 
 TEST_F(CascadeTest, AFoodThatFallsInBesideFireStartsWithAServeToSpare) {

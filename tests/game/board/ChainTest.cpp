@@ -51,6 +51,19 @@ TEST_F(ChainTest, TapsCutRestartAndDropTheChain) {
   EXPECT_EQ(Chain(), (Cells{{1, 2}})) << "a cell's corner takes a tap";
 }
 
+TEST_F(ChainTest, ALoneFoodIsDroppedByATapButNotByADragThatComesBack) {
+  Tap({1, 0});
+  Drag({{1, 0}, {0, 0}, {1, 0}});
+  EXPECT_EQ(Chain(), (Cells{{1, 0}}));
+
+  phone.Press(Screen({1, 0}));
+  phone.Press(Screen({1, 0}), 1);
+  phone.Lift(Screen({1, 0}), 1);
+  EXPECT_EQ(Chain().size(), 1U) << "a second finger's lift decides nothing";
+  phone.Lift(Screen({1, 0}));
+  EXPECT_EQ(Chain(), Cells());
+}
+
 TEST_F(ChainTest, IceHologramsAndObstaclesNeverJoinAndDropOnlyALoneFood) {
   for (const Vec2 blocked : Cells{{0, 0}, {3, 0}, {3, 1}}) {
     Drag({{0, 3}, {1, 3}});

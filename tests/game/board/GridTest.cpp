@@ -38,6 +38,16 @@ TEST_F(GridTest, ARefillThatDrawsABoxTakesAPlainFood) {
   EXPECT_EQ(Board(), Rows{"l l"});
 }
 
+TEST_F(GridTest, ADrawOfTheWholeSumTakesTheLastFoodThatHasAWeight) {
+  Open({"m m"});
+  // So small a sum that every other draw is rounded up to all of it.
+  FoodChanceManager::Instance->foodChanceDataInfos = {
+      {.foodType = FoodType::Onion, .value = std::numeric_limits<float>::denorm_min()},
+      {.foodType = FoodType::Tomato, .value = 0}};
+  for (int draw = 0; draw < 30; ++draw)
+    ASSERT_EQ(FoodChanceManager::Instance->GetOnlyFoodWithChance(), FoodType::Onion);
+}
+
 TEST_F(GridTest, ARebuildUnderAHeldFingerLeavesNothingOfTheOldGrid) {
   phone.WriteContent(fmt::format("levels/{}-2.json", kLevel),
                      R"({"grid": ["#t #t", "#t #t", "m m"], "patience": 9, "orders": ["2 meat", "2 meat"]})");

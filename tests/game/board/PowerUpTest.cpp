@@ -81,7 +81,9 @@ TEST_F(PowerUpTest, ThePanShufflesOnlyPlainFoodsEvenAtALowFrameRate) {
   Use(Pan);
   EXPECT_EQ(PowerUp(Pan)->Amount(), 2);
   ExpectAllElseLocked();
+  phone.afterFrame = [] { EXPECT_EQ(GridManager::Instance->PlainFoodTiles().size(), 10U) << "the foods blink"; };
   Settle();
+  phone.afterFrame = nullptr;
   EXPECT_NE(Board(), before);
   EXPECT_TRUE(std::ranges::is_permutation(Board()[0] + Board()[1], before[0] + before[1]));
   EXPECT_EQ(Board()[2], before[2]);
