@@ -52,8 +52,9 @@ Routine FirebaseDatabaseManager::LoadFriendsBoard(std::string userID) {
   while (!read.HasArrived()) co_await NextFrame();
 
   const std::optional<std::string>& json = read.Value().json;
-  UserFacebookFirebaseDatabase = json ? CloudJson::Read<FriendsBoard>(*json) : std::nullopt;
-  if (read.Value().outcome != Outcome::Completed || (json && !UserFacebookFirebaseDatabase)) {
+  const bool isRead = read.Value().outcome == Outcome::Completed;
+  UserFacebookFirebaseDatabase = isRead && json ? CloudJson::Read<FriendsBoard>(*json) : std::nullopt;
+  if (!isRead || (json && !UserFacebookFirebaseDatabase)) {
     Log::Warning("FAIL => Load Facebok Data");
   } else {
     AdoptFriendsBoard(FriendsBoardPath(userID));

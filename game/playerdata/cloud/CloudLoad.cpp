@@ -200,4 +200,5 @@ void FirebaseDatabaseManager::GoOnWithLocalRecord() {
 
 void FirebaseDatabaseManager::MarkUnsent(const std::string& userID) {
   Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, userID);
+  Prefs::Flush();  // a purchase may be confirmed to the store in this very frame
 }

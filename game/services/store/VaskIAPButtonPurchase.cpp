@@ -72,7 +72,7 @@ void VaskIAPButton::OnPurchaseFailed(const std::optional<Product>& product, Purc
 }
 
 void VaskIAPButton::Restore() {
-  AppStore* store = VaskIAPStoreListener::Instance().StoreController();
+  AppStore* store = VaskIAPStoreListener::Instance().ExtensionProvider();
   if (buttonType != ButtonType::Restore || !store) return;
   PurchaseManager::Instance->RestoreIsStarting();
   store->RestoreTransactions(Bind(this, &VaskIAPButton::OnTransactionsRestored));

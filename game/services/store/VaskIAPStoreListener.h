@@ -27,6 +27,8 @@ class VaskIAPStoreListener : public StoreListener {
   std::optional<Product> GetProduct(const std::string& id) const;
   // Null until the store is ready.
   AppStore* StoreController() const;
+  // Where a restore is asked for, which with this store is the controller itself.
+  AppStore* ExtensionProvider() const { return StoreController(); }
 
   void InitiatePurchase(const std::string& productId, Ref<VaskIAPButton> purchaser);
   void DeliverHeldPurchases(VaskIAPButton& button);
