@@ -98,8 +98,10 @@ Ref<Animator> BuildProfile(const Node& root, const Ref<DumoManager>& manager) {
 Ref<Animator> AddOpening(const Node& bubble) {
   const auto animator = bubble->Add<Animator>();
   animator->AddState(AnimationClip("Closed").Animate(bubble, Channel::Scale, {{0, 0}}));
-  animator->AddState(AnimationClip("Opening", 0.3f).Animate(bubble, Channel::Scale, {{0, 0.3f}, {0.17f, 1.05f}, {0.3f, 1}}));
-  animator->AddState(AnimationClip("Closing", 0.25f).Animate(bubble, Channel::Scale, {{0, 1}, {0.07f, 1.03f}, {0.25f, 0}}));
+  animator->AddState(
+      AnimationClip("Opening", 0.3f).Animate(bubble, Channel::Scale, {{0, 0.3f}, {0.17f, 1.05f}, {0.3f, 1}}));
+  animator->AddState(
+      AnimationClip("Closing", 0.25f).Animate(bubble, Channel::Scale, {{0, 1}, {0.07f, 1.03f}, {0.25f, 0}}));
   animator->AddTransition(Animator::kAnyState, "Opening", {DialogPanel::OpenAnimationKey});
   animator->AddTransition("Opening", "Closing", {DialogPanel::OpenAnimationKey, 0});
   return animator;
@@ -110,7 +112,8 @@ void BuildBubble(const Node& root, const Ref<Animator>& chatter) {
   const Node bubble = canvas->AddChild("Bubble", {kSill.x, kBubbleTop.y});
   const Node sheet = bubble->AddChild("Sheet", {kBubbleTop.x - kSill.x, -kBubbleSize.y / 2});
   kit::Picture(sheet, "chef/bubble", {}, kBubbleSize);
-  const Node tail = kit::Icon(sheet, "chef/bubble_tail", {kSill.x - kBubbleTop.x + 70, kBubbleSize.y / 2 + 11})->Object();
+  const Node tail =
+      kit::Icon(sheet, "chef/bubble_tail", {kSill.x - kBubbleTop.x + 70, kBubbleSize.y / 2 + 11})->Object();
   tail->localAngles.z = 180;
   tail->localScale.x = -1;
 
@@ -122,7 +125,8 @@ void BuildBubble(const Node& root, const Ref<Animator>& chatter) {
 
   // A nudge tells the player that the words have changed.
   const auto nudge = sheet->Add<Animator>();
-  nudge->AddState(AnimationClip("Talk", 0.25f).Animate(sheet, Channel::Scale, {{0, 0.92f}, {0.12f, 1.04f}, {0.25f, 1}}));
+  nudge->AddState(
+      AnimationClip("Talk", 0.25f).Animate(sheet, Channel::Scale, {{0, 0.92f}, {0.12f, 1.04f}, {0.25f, 1}}));
   for (const auto& animator : {nudge, chatter}) panel->onLine.Add(Bind(animator, &Animator::Play, "Talk", 0.0f));
 }
 

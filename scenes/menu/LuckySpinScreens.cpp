@@ -89,7 +89,8 @@ Ref<LuckySpinWonDisplay> BuildWonPopup(const Node& root) {
 
   const Node buttons = kit::Column(body, {0, -365}, 30);
   constexpr Vec2 kSize{580, 150};
-  kit::TextButton(buttons, "Wheel_Continue", {}, Bind(display, &LuckySpinWonDisplay::OnClick_Continue), {.size = kSize});
+  kit::TextButton(buttons, "Wheel_Continue", {}, Bind(display, &LuckySpinWonDisplay::OnClick_Continue),
+                  {.size = kSize});
   const auto again = kit::AdButton(buttons, {}, Bind(display, &LuckySpinWonDisplay::OnClick_SpinWithAd), kSize);
   display->buttonAd = again;
   display->adSpinText = again;

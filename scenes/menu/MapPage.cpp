@@ -43,9 +43,9 @@ std::vector<MapManager::Decoration> BuildDecorations(const Node& ground, const D
   const Node tomato = Animated(ground, table["tomato"], 1.2f,
                                {{OffsetY, {{0.2f, 0, 0, 500}, {0.55f, 80}, {0.9f, 0, -500, 0}}},
                                 {ScaleY, {{0, 1}, {0.15f, 0.82f}, {0.35f, 1.08f}, {0.9f, 1}, {1, 0.85f}, {1.2f, 1}}}});
-  const Node balloon = Animated(ground, table["balloon"], 12,
-                                {{OffsetX, {{0, 0}, {6, 70}, {12, 0}}},
-                                 {OffsetY, {{0, 0}, {3, 60}, {6, 20}, {9, 80}, {12, 0}}}});
+  const Node balloon =
+      Animated(ground, table["balloon"], 12,
+               {{OffsetX, {{0, 0}, {6, 70}, {12, 0}}}, {OffsetY, {{0, 0}, {3, 60}, {6, 20}, {9, 80}, {12, 0}}}});
   const Node car = Animated(ground, table["car"], 9,
                             {{OffsetX, {{0.8f, 420}, {3, 0}, {6.2f, 0}, {8.2f, 420}}},
                              {Alpha, {{0.8f, 0}, {1.3f, 1}, {7.7f, 1}, {8.2f, 0}}}});

@@ -36,7 +36,8 @@ void BuildMinimap(const Node& root) {
   for (const DataNode& placement : Content::Load("tables/map.json")["minimap"].Items()) {
     const Node land = MapPicture::Place(chart, placement);
     kit::Text(land, kLandNames.at(landType), kit::kCaption, {0, -165}, {380, 60});
-    kit::MakeButton(land, Bind(panel, &MinimapPopupPanel::OnClick_Land, landType++))->minSize = Vec2(380);  // with its name
+    kit::MakeButton(land, Bind(panel, &MinimapPopupPanel::OnClick_Land, landType++))->minSize =
+        Vec2(380);  // with its name
   }
   kit::Ribbon(chart, "Minimap_Title", {0, 620});
   kit::CloseButton(chart, Bind(panel, &MinimapPopupPanel::Close));

@@ -5,14 +5,14 @@
 
 // Golden stars that fly out of the middle of `parent`, `count` of them each time that the system is played.
 inline Ref<ParticleSystem> StarBurst(const Node& parent, int count, float speed) {
-  return parent->AddChild("Stars")->Add<ParticleSystem>("fx/star",
-                                                        ParticleSystem::Settings{.burst = count,
-                                                                                 .life = {0.4f, 0.7f},
-                                                                                 .speed = {speed / 2, speed},
-                                                                                 .size = {24, 46},
-                                                                                 .spin = {-240, 240},
-                                                                                 .drag = 0.8f,
-                                                                                 .tints = {kit::kSaffron, kit::kCream}});
+  return parent->AddChild("Stars")->Add<ParticleSystem>(
+      "fx/star", ParticleSystem::Settings{.burst = count,
+                                          .life = {0.4f, 0.7f},
+                                          .speed = {speed / 2, speed},
+                                          .size = {24, 46},
+                                          .spin = {-240, 240},
+                                          .drag = 0.8f,
+                                          .tints = {kit::kSaffron, kit::kCream}});
 }
 
 // The middle of a popup that hands something over: rays and a slow stream of stars, and the object that the prize goes

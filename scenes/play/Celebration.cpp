@@ -30,7 +30,8 @@ void AddConfettiCannon(const Node& party, float side) {
 
 // Over the board, which leaves the leftover customers and the score bar in view.
 void BuildCelebration(const Node& root) {
-  const Node stage = AddCanvas(root, "Celebration", sorting::kTutorial)->AddChild("Stage", play::FromTopLeft(540, 1560));
+  const Node stage =
+      AddCanvas(root, "Celebration", sorting::kTutorial)->AddChild("Stage", play::FromTopLeft(540, 1560));
   const Node logo = stage->AddChild("Logo");
   kit::Rays(logo, {}, 1150);
   kit::Icon(logo, "brand/logo", {}, 800);

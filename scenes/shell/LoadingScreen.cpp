@@ -46,7 +46,8 @@ Ref<FoodRainDisplay> BuildRain(const Node& canvas, Sprite pattern, const std::ve
   for (int i = 0; i < kDropCount; ++i) {
     const auto place = static_cast<float>(i);
     const float x = kWidth * ((place + 0.5f) / kDropCount - 0.5f);
-    rain->foodRainSprites.emplace_back(Drop(node, sprites[i % sprites.size()], x, glm::fract(place * kEvenSpread), random));
+    rain->foodRainSprites.emplace_back(
+        Drop(node, sprites[i % sprites.size()], x, glm::fract(place * kEvenSpread), random));
   }
   return rain;
 }
@@ -111,10 +112,12 @@ void BuildLoadingScreen(const Node& root) {
   const auto background = kit::Picture(canvas, manager->normalBackground, {}, 2.0f * kBleedSize);
   background->catchesTouches = true;
   manager->backgroundSpriteRenderer = background;
-  manager->foodRainDisplay = BuildRain(canvas, "brand/pattern_warm",
-      {"board/food_meat", "board/food_onion", "board/food_tomato", "board/food_pepper", "board/food_bread",
-       "board/food_cheese", "board/food_lettuce", "board/food_meatball", "board/food_joker"});
-  manager->foodRainDisplayValentines = BuildRain(canvas, "brand/pattern_rose", {"board/valentine_heart", "ui/heart", "shop/gift_valentine"});
+  manager->foodRainDisplay =
+      BuildRain(canvas, "brand/pattern_warm",
+                {"board/food_meat", "board/food_onion", "board/food_tomato", "board/food_pepper", "board/food_bread",
+                 "board/food_cheese", "board/food_lettuce", "board/food_meatball", "board/food_joker"});
+  manager->foodRainDisplayValentines =
+      BuildRain(canvas, "brand/pattern_rose", {"board/valentine_heart", "ui/heart", "shop/gift_valentine"});
 
   manager->introDisplay = FadingPiece<IntroDisplay>(screen, "Intro");
   const Node intro = manager->introDisplay->Object();

@@ -40,7 +40,8 @@ void BuildPieces(const Node& board, const DataNode& rows) {
     int column = 0;
     for (std::string cell; cells >> cell; ++column) {
       std::istringstream layers(cell);
-      for (std::string name; std::getline(layers, name, '+');) kit::Icon(board, "board/" + name, CentreOf({column, row}));
+      for (std::string name; std::getline(layers, name, '+');)
+        kit::Icon(board, "board/" + name, CentreOf({column, row}));
     }
     ++row;
   }

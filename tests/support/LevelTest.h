@@ -32,11 +32,12 @@ class LevelTest : public ServicesTest {
   static constexpr int kPoints = 20;
 
   static std::string Board(const Orders& orders, const std::string& settings = {}) {
-    return fmt::format(R"({{{} "grid": ["m m m m m m m", "m m m m m m m"], "patience": 99, "orders": ["{}"]}})", settings,
-                       fmt::join(orders, R"(", ")"));
+    return fmt::format(R"({{{} "grid": ["m m m m m m m", "m m m m m m m"], "patience": 99, "orders": ["{}"]}})",
+                       settings, fmt::join(orders, R"(", ")"));
   }
   static std::string FirstBoard(const Orders& orders, int meatGoal) {
-    return Board(orders, fmt::format(R"("spawn": {{"meat": 1}}, "goals": {{"meat": {}}}, "stars": [40, 100, 400],)", meatGoal));
+    return Board(orders,
+                 fmt::format(R"("spawn": {{"meat": 1}}, "goals": {{"meat": {}}}, "stars": [40, 100, 400],)", meatGoal));
   }
   void Open(const Orders& orders, int meatGoal = 99, int level = kLevel) {
     phone.WriteContent(fmt::format("levels/{}-1.json", level), FirstBoard(orders, meatGoal));
@@ -58,9 +59,12 @@ class LevelTest : public ServicesTest {
   }
 
   void WaitForInput() {
-    ASSERT_TRUE(phone.WaitUntil([] { return GameManager::Instance && Level().isGameStarted && Level().isInteractive; }));
+    ASSERT_TRUE(
+        phone.WaitUntil([] { return GameManager::Instance && Level().isGameStarted && Level().isInteractive; }));
   }
-  void WaitFor(Popup type) { ASSERT_TRUE(phone.WaitUntil([&] { return IsOpen(type); })) << EnumName(type); }
+  void WaitFor(Popup type) {
+    ASSERT_TRUE(phone.WaitUntil([&] { return IsOpen(type); })) << EnumName(type);
+  }
   void Rest() {
     ASSERT_TRUE(phone.WaitUntil([] { return !Queue().IsServing(); }));
     phone.Frames(3);
@@ -68,7 +72,8 @@ class LevelTest : public ServicesTest {
 
   void Thread(int foods) {
     std::vector<Vec2> path;
-    for (int x = 0; x < foods; ++x) path.push_back(Sight::PositionOf(GridManager::Instance->TileController(x, 0)->Object()));
+    for (int x = 0; x < foods; ++x)
+      path.push_back(Sight::PositionOf(GridManager::Instance->TileController(x, 0)->Object()));
     phone.Drag(path);
   }
   void Send(int foods, size_t card = 0) {

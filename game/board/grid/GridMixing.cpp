@@ -71,8 +71,9 @@ Routine GridManager::SendFoodsHome() {
   for (const Tile& tile : PlainFoodTiles()) {
     const Curve flight = Extension::GetRandom(mixingFoodsCurve);
     const Node mesh = tile->foodController->FoodMeshObject();
-    transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight, Bind(this, [this, tile, mesh] {
---foodsFlyingHome_;
+    transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight,
+                                   Bind(this, [this, tile, mesh] {
+                                     --foodsFlyingHome_;
                                      mesh->localDepth = FoodController::kDepth;
                                      PrepareTileFoodShadow(tile);
                                      tile->Bounce();

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "game/data/BoardTypes.h"
-#include "engine/render/Material.h"
 
 // The materials of the board's shadows and boxes.
 struct MaterialData {

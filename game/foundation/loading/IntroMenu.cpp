@@ -32,5 +32,6 @@ void IntroMenu::Leave() {
     LevelHolder::Get().SelectedLevel = 1;
   }
   if (!isFirstPlay || Prefs::Has(LAST_ENTERED_LEVEL)) Prefs::SetInt(LAST_ENTERED_LEVEL, 0);
-  SceneTransitionManager::Instance->Transition(isFirstPlay ? TransitionStates::IntroToGame : TransitionStates::IntroToMain);
+  SceneTransitionManager::Instance->Transition(isFirstPlay ? TransitionStates::IntroToGame
+                                                           : TransitionStates::IntroToMain);
 }

@@ -19,10 +19,14 @@ struct Route {
 Route RouteOf(TransitionStates transitionState) {
   using enum SceneNames;
   switch (transitionState) {
-    case TransitionStates::IntroToMain: return {Intro, MainMenu};
-    case TransitionStates::IntroToGame: return {Intro, GameScene};
-    case TransitionStates::MainToGame: return {MainMenu, GameScene};
-    case TransitionStates::GameToMain: return {GameScene, MainMenu};
+    case TransitionStates::IntroToMain:
+      return {Intro, MainMenu};
+    case TransitionStates::IntroToGame:
+      return {Intro, GameScene};
+    case TransitionStates::MainToGame:
+      return {MainMenu, GameScene};
+    case TransitionStates::GameToMain:
+      return {GameScene, MainMenu};
   }
   ThrowOutOfRange("transitionState", transitionState);
 }

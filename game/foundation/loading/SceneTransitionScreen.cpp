@@ -51,7 +51,8 @@ void SceneTransitionManager::ChooseLook() {
 void SceneTransitionManager::ScaleFor(SceneNames scene) {
   const bool isGame = scene == SceneNames::GameScene;
   backgroundSpriteRenderer->Object()->localScale = Vec3(isGame ? gameSceneValue_ : otherSceneValue_);
-  activeFoodRainDisplay_->Object()->localScale = Vec3(isGame ? foodRainScaleGameSceneValue : foodRainScaleOtherSceneValue);
+  activeFoodRainDisplay_->Object()->localScale =
+      Vec3(isGame ? foodRainScaleGameSceneValue : foodRainScaleOtherSceneValue);
 }
 
 void SceneTransitionManager::ShowIntro() {

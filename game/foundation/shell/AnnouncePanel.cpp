@@ -51,7 +51,8 @@ Routine AnnouncePanel::Announce(std::vector<Ref<LevelTargetController>> targets)
       target->popping->Pop(0, false);
     };
     transitionFunctions->Move(displays[i]->Object(), targets[i]->Object()->Position(),
-                              static_cast<float>(i) * kSecondsBetweenFlights, animationTime, moveAnimationCurve, Bind(this, arrive));
+                              static_cast<float>(i) * kSecondsBetweenFlights, animationTime, moveAnimationCurve,
+                              Bind(this, arrive));
   }
   co_await Seconds(waitTime);
   Close();

@@ -1,7 +1,7 @@
 #include "game/foundation/tween/ColorFunctions.h"
 
-#include "engine/ui/Image.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

@@ -7,8 +7,9 @@ void ShaderFunctions::OnCreate() {
 }
 
 template <class Value>
-Routine ShaderFunctions::Transition(Value (Material::*get)(std::string_view) const, void (Material::*set)(std::string_view, Value),
-                     Value to, std::string shaderKey, ShaderTween how) {
+Routine ShaderFunctions::Transition(Value (Material::*get)(std::string_view) const,
+                                    void (Material::*set)(std::string_view, Value), Value to, std::string shaderKey,
+                                    ShaderTween how) {
   const auto target = TargetOf(how);
   if (!target) co_return;
   co_await Seconds(how.delay.value_or(defaultDelay));
@@ -30,7 +31,9 @@ Routine ShaderFunctions::OffsetTransition(Vec2 newOffset, const std::string& sha
 }
 
 Routine ShaderFunctions::SpriteColorTransition(Color newColor, const ShaderTween& how) {
-  return Later(how.delay.value_or(defaultDelay), TweenField(TargetOf(how), &Drawable::color, newColor, how.time.value_or(defaultTime), how.curve.value_or(defaultCurve)));
+  return Later(how.delay.value_or(defaultDelay),
+               TweenField(TargetOf(how), &Drawable::color, newColor, how.time.value_or(defaultTime),
+                          how.curve.value_or(defaultCurve)));
 }
 
 void ShaderFunctions::ChangeColor(Color newColor, const std::string& shaderKey, const ShaderTween& how) {
@@ -39,8 +42,8 @@ void ShaderFunctions::ChangeColor(Color newColor, const std::string& shaderKey, 
 
 void ShaderFunctions::ChangeOpacity(float newOpacity, const std::string& shaderKey, const ShaderTween& how) {
   if (const auto target = TargetOf(how)) {
-ChangeColor(target->material.GetColor(shaderKey).WithAlpha(newOpacity), shaderKey, how);
-}
+    ChangeColor(target->material.GetColor(shaderKey).WithAlpha(newOpacity), shaderKey, how);
+  }
 }
 
 void ShaderFunctions::ChangeFloat(float newFloat, const std::string& shaderKey, const ShaderTween& how) {

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Label.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -157,7 +157,9 @@ Routine TransitionFunctions::_ChangeMaterial(Node current, Material toMaterial, 
 
 Routine TransitionFunctions::_MaterialLerp(Node materialThis, Material toMaterial, float delay, float time,
                                            Curve curve) {
-  return Later(delay, Tween(time, curve, [=](float factor) { materialThis->Get<SpriteRenderer>()->material.BlendToward(toMaterial, factor); }));
+  return Later(delay, Tween(time, curve, [=](float factor) {
+                 materialThis->Get<SpriteRenderer>()->material.BlendToward(toMaterial, factor);
+               }));
 }
 
 Routine TransitionFunctions::_ChangeVolume(Ref<AudioSource> volumeThis, float toVolume, float delay) {

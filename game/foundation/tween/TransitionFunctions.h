@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/Curve.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
 #include "game/foundation/tween/Tween.h"
 
 class AudioSource;

@@ -65,7 +65,8 @@ class OrderController : public Component {
  private:
   Routine SendFaceToScoreAnimation(Node baseTransform, Node targetTransform, float time, Curve curve);
   static Routine RectSizeChanger(Node baseRect, Vec2 targetSize, float time, Curve curve);
-  static Routine CanvasGroupAlphaTransition(Ref<CanvasGroup> group, float targetAlpha, float delay, float time, Curve curve);
+  static Routine CanvasGroupAlphaTransition(Ref<CanvasGroup> group, float targetAlpha, float delay, float time,
+                                            Curve curve);
   static Routine ColorTransition(Ref<Image> baseImage, Color targetColor, float time, Curve curve);
 
   int score_ = 0;

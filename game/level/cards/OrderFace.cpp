@@ -25,7 +25,8 @@ Routine OrderController::ConvertOrderToFaceAnimation(float similarityValue, bool
   for (const auto& row : listFoodRowDisplay) row->DisableAllImages();
 
   for (const Node& rect : {Node(Object()), Node(orderDisplay->Object())}) {
-    StartRoutine(RectSizeChanger(rect, {rect->Size().x, faceImage->Object()->Size().y}, time, orders.convertingFaceCurve));
+    StartRoutine(
+        RectSizeChanger(rect, {rect->Size().x, faceImage->Object()->Size().y}, time, orders.convertingFaceCurve));
   }
   StartRoutine(CanvasGroupAlphaTransition(paper, 0, 0, time, orders.convertingFaceCurve));
   co_await ColorTransition(faceImage, kWhite, time, orders.convertingFaceCurve);
@@ -39,8 +40,8 @@ Routine OrderController::ConvertOrderToFaceAnimation(float similarityValue, bool
 
 Routine OrderController::SendFaceToScore(bool check, int mistake, float similarity, bool isGameFinished) {
   const OrderManager& orders = *OrderManager::Instance;
-  co_await SendFaceToScoreAnimation(orderDisplay->Object(), ScoreManager::Instance->scoreBarTransform, orders.faceGoTime,
-                                    orders.faceGoScoreBarCurve);
+  co_await SendFaceToScoreAnimation(orderDisplay->Object(), ScoreManager::Instance->scoreBarTransform,
+                                    orders.faceGoTime, orders.faceGoScoreBarCurve);
   ScoreManager::Instance->UpdateScore(this, check, mistake, similarity, isGameFinished);
 }
 

@@ -68,7 +68,8 @@ void DialogPanel::Skip() {
 
 void DialogPanel::DropInstructions() {
   if (waitingDialogs_.empty()) return;
-  const auto dropped = std::ranges::remove_if(waitingDialogs_.begin() + 1, waitingDialogs_.end(), &DialogData::IsInfinite);
+  const auto dropped =
+      std::ranges::remove_if(waitingDialogs_.begin() + 1, waitingDialogs_.end(), &DialogData::IsInfinite);
   waitingDialogs_.erase(dropped.begin(), dropped.end());
   if (waitingDialogs_.front().IsInfinite()) Skip();
 }

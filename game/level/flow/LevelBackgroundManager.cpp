@@ -30,9 +30,11 @@ void LevelBackgroundManager::LoadBackground() {
   if (backgroundParent->ChildCount() > 0) backgroundParent->Child(0)->Destroy();
   currentBackgroundData = GetLevelBackgroundData();
   if (!CurrentInfo()) return;
-  Runtime::Current().Post(Callback<>(Bind(this, [] { VaskEventManager::TriggerEvent(events::kOnCompleteBackgroundLoad); })));
+  Runtime::Current().Post(
+      Callback<>(Bind(this, [] { VaskEventManager::TriggerEvent(events::kOnCompleteBackgroundLoad); })));
 }
 
 void LevelBackgroundManager::CreateBackground() const {
-  if (const LevelBackgroundInfo* info = CurrentInfo()) Assets::Instantiate(info->levelBackgroundAsset, backgroundParent);
+  if (const LevelBackgroundInfo* info = CurrentInfo())
+    Assets::Instantiate(info->levelBackgroundAsset, backgroundParent);
 }

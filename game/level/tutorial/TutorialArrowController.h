@@ -5,7 +5,8 @@
 
 class TransitionFunctions;
 
-// The arrow that swings under the goal panel for a moment of the first level, and the button that cuts the moment short.
+// The arrow that swings under the goal panel for a moment of the first level, and the button that cuts the moment
+// short.
 class TutorialArrowController : public Component {
  public:
   static inline Ref<TutorialArrowController> Instance;

@@ -1,7 +1,7 @@
 // The pieces that the scripts are made of: lighting cells, leading the hand, and pointing at a card.
 
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderFeature.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/focus/FocusManager.h"
 #include "game/board/food/AshController.h"
 #include "game/board/food/FoodController.h"

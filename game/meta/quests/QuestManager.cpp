@@ -108,9 +108,9 @@ void QuestManager::TEST_DEBUG_CURRENT_QUEST() const {
 void QuestManager::TEST_DEBUG_CURRENT_ACHIEVEMENTS() const {
   Log::Info("ACHIEVEMENTS");
   for (const auto& trophy : CurrentAchievements) {
-    const std::string progress =
-        trophy->IsCompleteAll() ? ""
-                                : fmt::format("progress => {}/{}\n", trophy->currentValue, trophy->CurrentNeededValue());
+    const std::string progress = trophy->IsCompleteAll() ? ""
+                                                         : fmt::format("progress => {}/{}\n", trophy->currentValue,
+                                                                       trophy->CurrentNeededValue());
     Log::Info("ID => {}\nid => {}\nstate => {}\n{}", trophy->id, trophy->questID, EnumName(trophy->state), progress);
   }
 }

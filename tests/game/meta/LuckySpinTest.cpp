@@ -1,3 +1,4 @@
+#include "MainMenuTest.h"
 #include "engine/core/EnumNames.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
@@ -5,7 +6,6 @@
 #include "game/meta/wheel/LuckySpinButtonController.h"
 #include "game/meta/wheel/LuckySpinPrizeDisplayController.h"
 #include "game/meta/wheel/LuckySpinWonDisplay.h"
-#include "MainMenuTest.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ class LuckySpinTest : public MainMenuTest {
   void FillWheelWithCoins() {
     std::string table;
     for (int amount = 1; amount <= 8; ++amount) {
-      table += fmt::format(R"({}{{"type": "coin", "amount": {}, "weight": 1, "text": "Prize_Coins", "icon": "ui/coin"{}}})",
-                           amount == 1 ? "[" : ",", amount, amount % 2 ? R"(, "showpiece": "ui/star")" : "");
+      table +=
+          fmt::format(R"({}{{"type": "coin", "amount": {}, "weight": 1, "text": "Prize_Coins", "icon": "ui/coin"{}}})",
+                      amount == 1 ? "[" : ",", amount, amount % 2 ? R"(, "showpiece": "ui/star")" : "");
     }
     phone.WriteContent("tables/wheel.json", table + "]");
   }

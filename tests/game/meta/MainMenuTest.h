@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/ui/Label.h"
+#include "game/foundation/panels/PanelManager.h"
 #include "game/meta/tipbox/HeaderCoinManager.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/save/DataManager.h"
-#include "game/foundation/panels/PanelManager.h"
 #include "scenes/phone/HouseAd.h"
 #include "tests/support/GameTest.h"
 

@@ -1,3 +1,4 @@
+#include "MainMenuTest.h"
 #include "engine/localization/Localization.h"
 #include "engine/storage/Content.h"
 #include "engine/ui/Slider.h"
@@ -7,7 +8,6 @@
 #include "game/meta/quests/trophies/TrophyDisplayManager.h"
 #include "game/meta/quests/trophies/TrophyEarnDisplayPanel.h"
 #include "game/playerdata/goods/Inventory.h"
-#include "MainMenuTest.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ class QuestsTest : public MainMenuTest {
   static Quest& Trophy(int index = 0) { return *QuestManager::Instance->CurrentAchievements.at(index); }
   static std::vector<int>& Queue() { return DataManager::User().waitingToShowTrophiesIndexList; }
   static TrophyEarnDisplayPanel& Popup() { return *Scenes::Find<TrophyEarnDisplayPanel>(); }
-  static std::string RankAndReward() { return Popup().trophyStateText->Text() + " " + Popup().rewardAmountText->Text(); }
+  static std::string RankAndReward() {
+    return Popup().trophyStateText->Text() + " " + Popup().rewardAmountText->Text();
+  }
 
   static void Report(ProgressKind kind, int amount) {
     QuestManager::Progress(kind, amount, QuestLogic::Active, QuestSource::Player, false);
