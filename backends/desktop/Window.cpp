@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
@@ -23,6 +25,15 @@ glm::ivec2 FittingSize() {
 void FeedTouch(InputEvent::Kind kind, const SDL_TouchFingerEvent& touch, Vec2 pixels) {
   if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a trackpad moves the mouse instead
   Input::Feed({kind, static_cast<int>(touch.fingerId & INT32_MAX), Vec2(touch.x, touch.y) * pixels});
+}
+
+// A graphics driver that is unloaded leaves its tables behind, and the leak checker would blame the game for them.
+void KeepLibrariesLoaded() {
+  const auto keep = [](dl_phdr_info* library, size_t, void*) {
+    dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+  };
+  if constexpr (__has_feature(address_sanitizer)) dl_iterate_phdr(keep, nullptr);
 }
 
 }  // namespace
@@ -65,6 +76,7 @@ void Window::Open(const std::string& title, glm::ivec2 size, uint32_t flags) {
   SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context) throw std::runtime_error(std::string("no OpenGL ES 3: ") + SDL_GetError());
   context_.reset(context, SDL_GL_DeleteContext);
+  KeepLibrariesLoaded();
 }
 
 void Window::PumpEvents() {
