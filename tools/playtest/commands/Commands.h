@@ -18,7 +18,15 @@ struct LevelsOptions {
 };
 int PlayLevels(const LevelsOptions& options);
 
+struct ScreensOptions {
+  std::filesystem::path folder;
+  std::string locale = "en";
+  std::pair<int, int> size{540, 1170};
+  // The beginnings of the names of the scripts to run; none means all.
+  std::vector<std::string> scripts;
+};
+int WriteScreens(const ScreensOptions& options);
+
 int PlayCampaign(uint64_t seed);
 int PlayMonkey(uint64_t seed, double minutes);
-int WriteScreens(const std::filesystem::path& folder, const std::string& locale);
 int Bench();

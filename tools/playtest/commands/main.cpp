@@ -32,6 +32,16 @@ int Run(int argc, char** argv) {
   command->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
   command->callback([&] { exitCode = PlayMonkey(seed, minutes); });
 
+  ScreensOptions screens;
+  command = app.add_subcommand("screens", "Write a picture of every screen, and check that all its texts fit");
+  command->add_option("DIR", screens.folder)->required();
+  command->add_option("--locale", screens.locale)->check(CLI::IsMember({"en", "tr"}));
+  command->add_option("--size", screens.size, "The window in pixels, as WxH")
+      ->delimiter('x')
+      ->check(CLI::Range(100, 8192));
+  command->add_option("--only", screens.scripts, "Only the scripts whose names begin so, such as menu or shop-offer");
+  command->callback([&] { exitCode = WriteScreens(screens); });
+
   app.add_subcommand("bench", "Measure the speed of the busiest level and the map")->callback([&] {
     exitCode = Bench();
   });

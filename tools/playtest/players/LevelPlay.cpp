@@ -42,7 +42,7 @@ LevelPlay::Ending LevelPlay::PlayMove() {
 }
 
 // Input is on, or a tutorial has lit some cells or woken a card.
-bool LevelPlay::IsMyTurn() const {
+bool LevelPlay::IsMyTurn() {
   const Ref<GameManager>& game = GameManager::Instance;
   return game && game->isGameStarted && !game->IsInputLocked() &&
          (game->isInteractive || TutorialManager::Instance->isTutorialActive);

@@ -21,10 +21,10 @@ class LevelPlay {
   // Waits for the player's turn and makes one move. Answers the ending instead, once there is one.
   Ending PlayMove();
 
+  static bool IsMyTurn();
   int Serves() const { return serves_; }
 
  private:
-  bool IsMyTurn() const;
   void TakeTurn();
   bool Thread(const BoardView& view, const Chain& chain);
   bool Serve(const Chain& chain, const Node& card);
