@@ -172,7 +172,7 @@ void BuildLevelDeveloperPanel(const Node& root) {
   debug->fpsShower->Add<FrameRateDisplay>();
   debug->fpsShower->SetActive(false);
 
-  const Node body = ToolSheet(canvas, 1560, toggle);
+  const Node body = ToolSheet(canvas, 1700, toggle);
   const Node tools = kit::Grid(body, 2, {0, 150}, 12);
   debug->imageButtonFps = Tool(tools, "Frame rate", Bind(debug, &DebugManager::Toggle_Fps)).face;
   debug->imageButtonTileBackground = Tool(tools, "Plates", Bind(debug, &DebugManager::Toggle_TileBackground)).face;
@@ -183,14 +183,16 @@ void BuildLevelDeveloperPanel(const Node& root) {
          debug->OnClick_DebugButton();
          TestManager::Instance->TEST_END_LEVEL_WITH_SUCCESS();
        }));
+  Tool(tools, "Complete quest", Bind(debug, [] { TestManager::Instance->TEST_COMPLETED_AND_UPDATE_DISPLAY(); }));
   Tool(tools, "Dumo dances", Bind(debug, &DebugManager::RunDumoAnimate, DumoAnimationState::DanceHigh, true));
   Tool(tools, "Extra orders", Bind(debug, &DebugManager::OpenPopupPanel, PanelPopupType::ExtraOrder));
   Tool(tools, "Store", Bind(debug, &DebugManager::OpenPopupPanel, PanelPopupType::InGameStore));
+  Tool(tools, "Purchase screen", Bind(debug, &DebugManager::OpenPanel, PanelType::StorePurchaseComplete));
   Tool(tools, "Update version", Bind(debug, &DebugManager::OnClick_UpdateVersion));
   Tool(tools, "Restart level", Bind(debug, &DebugManager::OnClick_RestartLevel));
   Tool(tools, "Delete all saves", Bind(debug, &DebugManager::OnClick_DeleteAllSave));
-  AddSlider(body, "Reorder health", -430, debug->sliderReOrder, debug->textValueReOrder,
+  AddSlider(body, "Reorder health", -500, debug->sliderReOrder, debug->textValueReOrder,
             Bind(debug, [debug](float) { debug->OnUpdate_Slider_RandomizeHealth(); }));
-  AddSlider(body, "Eat column health", -590, debug->sliderEatColumn, debug->textValueEatColumn,
+  AddSlider(body, "Eat column health", -660, debug->sliderEatColumn, debug->textValueEatColumn,
             Bind(debug, [debug](float) { debug->OnUpdate_Slider_EatColumnHealth(); }));
 }

@@ -66,5 +66,5 @@ Ref<Label> BuildTipCard(const Node& canvas, const DataNode& tip) {
   for (const std::string& layer : tip["icon"].Texts()) kit::Icon(icon, layer, {}, 210);
 
   kit::Text(card, key + "_Name", kit::kHeading.Sized(64).Colored(kit::kTomato), {0, -140}, {780, 90});
-  return kit::Text(card, key, kit::kBody, {0, -320}, {780, 250});
+  return kit::Text(card, key, kit::kBody.Sized(60), {0, -310}, {780, 250});
 }

@@ -78,8 +78,9 @@ Routine SceneTransitionManager::Cover(TransitionStates state) {
   // The event's end date arrives from remote configuration, after the start.
   ChooseLook();
   ScaleFor(RouteOf(state).previous);
-  if (state == TransitionStates::MainToGame) GetRandomDisplayIndex();
+  const bool showsTip = state == TransitionStates::MainToGame && GetRandomDisplayIndex() >= 0;
   FadeScreen(state, true);
+  if (showsTip) co_await Seconds(tipReadingTime);
   if (state == TransitionStates::GameToMain) co_await Seconds(fakeWaitGameToMain);
   co_await Seconds(fadeTime);
 }

@@ -36,6 +36,8 @@ class SceneTransitionManager : public Component {
   float fadeTime = 1;
   // How much longer the cover stays when the game scene is left.
   float fakeWaitGameToMain = 0;
+  // How much longer it stays when it shows a tip: a level loads faster than anybody reads.
+  float tipReadingTime = 0;
   float foodRainScaleOtherSceneValue = 1, foodRainScaleGameSceneValue = 0.5f;
 
   // Dropped while another transition runs.

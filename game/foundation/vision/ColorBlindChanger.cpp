@@ -6,7 +6,10 @@
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/settings/SettingsManager.h"
 
-void ColorBlindChanger::OnStart() { colorNameText->SetText(EnumName(cvdFilter->StoredType())); }
+// Energy save may have been switched on inside a level, where there is no such control to tell.
+void ColorBlindChanger::OnStart() {
+  SetVision(SettingsManager::Instance->energySave ? CVDFilter::ColorType::Normal : cvdFilter->StoredType());
+}
 
 void ColorBlindChanger::OnClick_ColorBlind() {
   const size_t next = (Index(cvdFilter->StoredType()) + 1) % cvdFilter->profiles.size();

@@ -190,12 +190,15 @@ void FirebaseDatabaseManager::CompleteLoad() {
 }
 
 void FirebaseDatabaseManager::GoOnWithLocalRecord() {
-  if (IsSaveLoaded() && IsLoggedIn()) {
-    MarkUnsent(DataManager::User().UserID);
-  } else if (HasSignInEnded() && GooglePlayServiceManager::Instance->IsLogin) {
-    MarkUnsent(GooglePlayServiceManager::Instance->UserID);
-  }
+  StartRoutine(MarkUnsentOnceSignedIn());
   IsCompletedLoad = true;
+}
+
+// A player who is not signed in yet may still be in this run, by a late answer or from the profile page.
+Routine FirebaseDatabaseManager::MarkUnsentOnceSignedIn() {
+  const auto& signIn = GooglePlayServiceManager::Instance;
+  co_await Until([&] { return IsLoggedIn() || (signIn && signIn->IsLogin); });
+  MarkUnsent(IsLoggedIn() ? DataManager::User().UserID : signIn->UserID);
 }
 
 void FirebaseDatabaseManager::MarkUnsent(const std::string& userID) {

@@ -76,6 +76,7 @@ class FirebaseDatabaseManager : public Component {
   void Connect(const std::string& userID);
   void CompleteLoad();
   void GoOnWithLocalRecord();
+  Routine MarkUnsentOnceSignedIn();
   static void MarkUnsent(const std::string& userID);
 
   // Writers (CloudWriters.cpp).

@@ -13,6 +13,8 @@ class HeartController : public Component {
   static std::string GetStringFormat(int64_t value) { return fmt::format("{:02}", value); }
 
   void OnEnable() override;
+  // The arrival is announced only once the loading screen has faded, and the header shows through it before that.
+  void OnStart() override { UpdateHeartText(); }
   void OnDisable() override;
 
   void UpdateHeartText();

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/tween/ColorFunctions.h"
+#include "game/foundation/tween/Tween.h"
 
 void SettingsSliderController::OnEnable() {
   VaskEventManager::StartListening(events::kEnergySave, this, &SettingsControl::Prepare);
@@ -25,9 +26,5 @@ void SettingsSliderController::UpdateState() {
 
 Routine SettingsSliderController::FloatValueChanger(float target) {
   const float start = slider->Value();
-  for (float passed = 0; passed < animationTime;) {
-    passed += Time::Delta();
-    slider->SetValue(Lerp(start, target, animationCurve.Evaluate(passed / animationTime)));
-    co_await NextFrame();
-  }
+  co_await Tween(animationTime, animationCurve, [&](float factor) { slider->SetValue(Lerp(start, target, factor)); });
 }

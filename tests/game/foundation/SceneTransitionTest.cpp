@@ -82,8 +82,8 @@ TEST_F(SceneTransitionTest, TheCoverSwallowsTouchesAtOnceAndDropsASecondTransiti
   EXPECT_EQ(SceneHolder::Get().PreviousSceneName, "MainMenu");
   phone.Frames();
   EXPECT_TRUE(IsCovered());
-  phone.Advance(0.3f);
-  EXPECT_TRUE(Sight::Shown<DidYouKnowDisplay>());
+  phone.Advance(2);
+  EXPECT_TRUE(Sight::Shown<DidYouKnowDisplay>()) << "a tip needs time to be read";
 
   phone.Advance(5);
   EXPECT_TRUE(Shortcuts::HasArrived("GameScene"));

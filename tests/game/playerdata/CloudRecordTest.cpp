@@ -2,6 +2,7 @@
 #include "game/playerdata/goods/Inventory.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
+#include "game/services/signin/GooglePlayServiceManager.h"
 #include "game/services/social/FacebookGamingServiceManager.h"
 
 namespace {
@@ -143,6 +144,23 @@ TEST_F(CloudRecordTest, AnUnsentRecordNeverReplacesAnotherUsersOrAVeteransOnANew
   phone.services.account = "guest";
   LaunchOver(R"({"coin": 7})");
   EXPECT_EQ(Wallet::Coin(), 7);
+}
+
+TEST_F(CloudRecordTest, WhatIsBoughtAfterASignInInMidRunIsNotThrownAway) {
+  Launch();
+  Wallet::SetCoin(5000);
+  ChangePhone();
+  LaunchWith(SandboxService::GamesPlatform, Fault::Fail);
+  phone.Services().SetFault(SandboxService::GamesPlatform, Fault::None);
+  GooglePlayServiceManager::Instance->Login();
+  ASSERT_TRUE(phone.WaitUntil([] { return GooglePlayServiceManager::Instance->IsLogin; }));
+  Record().iap = {"TIP_BOX_1"};
+  Wallet::SetCoin(30);
+  phone.Frames();
+
+  Launch();
+  EXPECT_EQ(InCloud("coin"), 5030);
+  EXPECT_THAT(Record().iap, ElementsAre("TIP_BOX_1"));
 }
 
 TEST_F(CloudRecordTest, AnOutdatedSaveTakesItsCloudRecordWithIt) {

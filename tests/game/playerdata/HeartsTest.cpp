@@ -1,5 +1,6 @@
 #include "PlayerTest.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartController.h"
 #include "game/playerdata/hearts/HeartManager.h"
@@ -100,6 +101,16 @@ TEST_F(HeartsTest, TheHeaderShowsFullRefillingAndInfinite) {
   Runtime::Current().JumpClock(26h);
   phone.Advance(2.5f);
   EXPECT_TRUE(Sight::ShowsKey("Heart_Full"));
+}
+
+TEST_F(HeartsTest, TheHeaderIsRightWhileTheLoadingScreenStillFades) {
+  Shortcuts::OpenLevel(phone, 2);
+  Spend(2);
+  SceneTransitionManager::Instance->Transition(TransitionStates::GameToMain);
+  ASSERT_TRUE(phone.WaitUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+  phone.Frames();
+  EXPECT_EQ(Header().heartAmount->Text(), "3");
+  EXPECT_FALSE(Header().fullText->Object()->IsActive());
 }
 
 TEST_F(HeartsTest, ARefillTakesCoinsOnlyWhenItGivesHearts) {

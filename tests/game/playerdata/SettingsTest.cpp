@@ -67,6 +67,12 @@ TEST_F(SettingsTest, EnergySaveAndAColourFilterSwitchEachOtherOff) {
   EXPECT_TRUE(Camera::Main().postProcessing);
   EXPECT_NE(Camera::Main().colorMatrix, kIdentityColors);
   EXPECT_EQ(knob->Value(), 0);
+
+  Shortcuts::OpenLevel(phone, 2);
+  Settings().SetSettings(PlayerPrefKey::SETTINGS_ENERGYSAVE, true);
+  phone.Frames();
+  OpenPage();
+  EXPECT_TRUE(Sight::ShowsText("Normal"));
 }
 
 TEST_F(SettingsTest, RemindersFollowThePlayersOwnAnswer) {
