@@ -102,7 +102,7 @@ void BuildLoadingScreen(const Node& root) {
   manager->colorFunctions = screen->Add<ColorFunctions>();
   manager->fadeTime = 0.35f;
   manager->fakeWaitGameToMain = 0.4f;
-  manager->tipReadingTime = 1.6f;  // with the load and half of each fade, a little over two seconds
+  manager->tipReadingTime = 0.9f;  // with the load, a little over two seconds
 
   // Both scenes share one camera, so nothing may be seen to change its size: the rain keeps its scale, and the
   // background is plain and covers any window even when it is halved.

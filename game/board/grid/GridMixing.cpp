@@ -69,6 +69,7 @@ void GridManager::DealFoods() {
 Routine GridManager::SendFoodsHome() {
   co_await Seconds(kHomeDelay);
   for (const Tile& tile : PlainFoodTiles()) {
+    ++foodsFlyingHome_;
     const Curve flight = Extension::GetRandom(mixingFoodsCurve);
     const Node mesh = tile->foodController->FoodMeshObject();
     transitionFunctions->MoveLocal(mesh, {0, 0, mesh->localDepth}, 0, FlightTime(), flight,
@@ -79,7 +80,6 @@ Routine GridManager::SendFoodsHome() {
                                      tile->Bounce();
                                    }));
   }
-  foodsFlyingHome_ = tiles.size();
   isMixFinished_ = true;
 }
 
