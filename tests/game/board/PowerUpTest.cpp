@@ -76,7 +76,7 @@ TEST_F(PowerUpTest, CancellingTheMouthOrAnUnusedHatIsFree) {
 TEST_F(PowerUpTest, ThePanShufflesOnlyPlainFoodsEvenAtALowFrameRate) {
   const Rows before{"m o t p j", "b c k m o", "*t ~p F B X"};
   Open(before);
-  phone.frameSeconds = 1.0f / 12;
+  phone.frameSeconds = 1.0f / 4;
   Drag({{0, 2}, {1, 2}});
   Use(Pan);
   EXPECT_EQ(PowerUp(Pan)->Amount(), 2);

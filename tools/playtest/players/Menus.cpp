@@ -69,11 +69,11 @@ bool Menus::GoToMap(Phone& phone) {
 
 bool Menus::GoToBoard(Phone& phone) {
   for (const double end = phone.SecondsPlayed() + kPatienceSeconds; phone.SecondsPlayed() < end;) {
+    phone.Advance(2 * kSecondsBetweenLooks);  // for what is just sliding in or out
     if (!Shortcuts::HasArrived("GameScene") || GameManager::Instance->isGameFinished) return false;
     const Node button = WithinReach(kOffTheBoard);
     if (!button) return true;
     phone.Tap(button, 0.5f);
-    phone.Advance(2 * kSecondsBetweenLooks);
   }
   return false;
 }

@@ -118,9 +118,7 @@ void Monkey::CheckBoard() {
 
 void Monkey::GoToMap() {
   Note("go to the map");
-  // The game rightly waits for a payment for as long as it takes, so the store has to answer in the end.
-  if (faults_[SandboxService::Store] == Fault::Stall) faults_[SandboxService::Store] = Fault::None;
-  ApplyServices();
+  LetTheStoreAnswer();
   if (!Menus::GoToMap(phone_)) throw Failure{.isStuck = true, .what = "there is no way back to the map"};
 }
 

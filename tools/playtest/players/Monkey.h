@@ -50,6 +50,7 @@ class Monkey {
   void PressButtons();
   void PressTwoAtOnce();
   void Scribble();
+  void Meddle();
   void Play();
   void EnterALevel();
   void PlayMoves();
@@ -63,6 +64,7 @@ class Monkey {
   void ChangeFrameRate();
   void ChangeServices();
   void ApplyServices();
+  void LetTheStoreAnswer();
   void SendToBackground();
   void SendAPush();
 

@@ -44,6 +44,12 @@ void Monkey::ApplyServices() {
   for (const auto service : EnumValues<SandboxService>()) phone_.Services().SetFault(service, faults_[service]);
 }
 
+// The game rightly waits for a payment for as long as it takes, so the store has to answer in the end.
+void Monkey::LetTheStoreAnswer() {
+  if (faults_[SandboxService::Store] == Fault::Stall) faults_[SandboxService::Store] = Fault::None;
+  ApplyServices();
+}
+
 void Monkey::SendToBackground() {
   Note("background");
   phone_.Services().SetPaused(true);

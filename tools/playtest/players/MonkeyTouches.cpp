@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Input.h"
 #include "game/level/flow/GameManager.h"
 #include "game/meta/event/GameEventManager.h"
 #include "game/meta/map/MapManager.h"
@@ -46,14 +47,17 @@ void Monkey::PressButtons() {
   }
 }
 
-// One finger holds its button while another taps, and is lifted on whatever that has led to.
+// One finger holds its button while another taps. It is lifted on whatever that has led to, or in the very same frame.
 void Monkey::PressTwoAtOnce() {
   Note("two at once");
   const Vec2 held = Chance(0.7f) ? AnyButton() : Anywhere();
   phone_.Press(held, 1);
-  for (int taps = random_.Range(1, 3); taps > 0; --taps) {
-    phone_.Tap(AnyButton());
-    Pause();
+  if (Chance(0.4f)) {
+    const Vec2 other = AnyButton();
+    phone_.Press(other);
+    Input::Feed({InputEvent::Kind::Up, 0, other});
+  } else {
+    PressButtons();
   }
   phone_.Lift(held, 1);
 }
@@ -78,6 +82,12 @@ void Monkey::Scribble() {
   for (const auto& [finger, position] : down) phone_.Lift(position, finger);
 }
 
+// While the cards and the board are still on the move.
+void Monkey::Meddle() {
+  Pause();
+  (this->*AnyOf(std::array{&Monkey::PressButtons, &Monkey::PressTwoAtOnce, &Monkey::Scribble}))();
+}
+
 void Monkey::Play() {
   if (IsInALevel()) {
     PlayMoves();
@@ -100,7 +110,9 @@ void Monkey::EnterALevel() {
   for (const char* support : {"Support Joker", "Support Bomb"}) {
     if (Chance(0.2f)) phone_.Tap(Scenes::Root()->Find(support), 1);
   }
-  if (Menus::StartLevel(phone_) && Chance(0.6f)) PlayMoves();
+  if (!Menus::StartLevel(phone_)) return GoToMap();
+  if (Chance(0.5f)) Meddle();
+  PlayMoves();
 }
 
 // Stops short of any popup that the moves lead to, which is then there to be fumbled with.
@@ -108,17 +120,19 @@ void Monkey::PlayMoves() {
   LevelPlay play(phone_, Chance(0.5f) ? careful_ : casual_);
   const int moves = AnyOf(std::array{1, 1, 2, 4, 8, 40});
   Note(fmt::format("play {}", moves));
-  if (faults_[SandboxService::Store] == Fault::Stall) return;
   for (int move = 1, tries = 0; Menus::GoToBoard(phone_);) {
     const LevelPlay::Ending ending = play.PlayMove();
     // An answer to an earlier touch may have covered the board since, so it gets a second look.
     if (ending == LevelPlay::Ending::Stuck && IsInALevel()) {
       if (++tries == 2) throw Failure{.isStuck = true, .what = "the level can be neither played on nor ended"};
+      LetTheStoreAnswer();
       continue;
     }
+    tries = 0;
     if (ending != LevelPlay::Ending::None || move++ == moves) return;
-    phone_.WaitUntil(BoardCheck::IsAtRest, 4);
-    phone_.Advance(0.5f);
+    if (Chance(0.4f)) Meddle();
+    phone_.WaitUntil([] { return !IsInALevel() || BoardCheck::IsAtRest(); }, 4);
+    if (Chance(0.4f)) Meddle();
     if (Popups::Open(PanelPopupType::ExtraOrder)) return;
   }
 }
