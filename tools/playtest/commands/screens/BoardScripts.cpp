@@ -9,6 +9,7 @@
 #include "game/board/powerups/PowerUpController.h"
 #include "game/board/powerups/PowerUpManager.h"
 #include "game/foundation/vision/CVDFilter.h"
+#include "game/level/chef/DialogPanel.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "tools/playtest/commands/screens/Scripts.h"
 #include "tools/playtest/phone/Sight.h"
@@ -39,9 +40,9 @@ constexpr char kBalloonsAndHolograms[] = R"({
 
 constexpr char kBoxes[] = R"({
   "grid": ["#m #m t #o #o #t #t", "#m #m p #o #o #t #t", "#p #p m #b #b #c #c", "#p #p t #b #b #c #c",
-           "#l #l p m t #k #k", "#l #l m m m #k #k", "m m m m m m m"],
+           "#l #l m p t #k #k", "#l #l m m m #k #k", "m m m m m m m"],
   "spawn": {"meat": 1}, "goals": {"box": 4, "meat": 30},
-  "orders": ["3 meat", "3 meat", "3 meat", "2 lettuce, 2 meat", "3 meat", "3 meat", "3 meat"]})";
+  "orders": ["3 meat", "3 meat", "3 meat", "3 meat", "3 meat", "3 meat"]})";
 
 constexpr char kFire[] = R"({
   "grid": [". t p o p t .", "o p F t *o *p t", "t o p o F *t o", ". p t . o p .", "m m m m m m m"],
@@ -54,24 +55,33 @@ void Open(Tour& tour, int level, const std::string& board) {
   tour.OpenLevel(level);
 }
 
+// The chef's explanation would have to wait behind his greeting.
+void OpenWithEveryPowerUp(Tour& tour) {
+  Open(tour, 18, kAllFoods);
+  tour.Await("the end of the greeting", [] { return DialogPanel::Instance->CurrentLine().empty(); });
+}
+
 void TapPowerUp(Tour& tour, PowerUpType type) {
   tour.Tap(PowerUpManager::Instance->powerUpControllerList.at(Index(type))->powerUpButton->Object());
 }
 
 void Serving(Tour& tour) {
-  const auto serve = [&](size_t card, const std::string& picture) {
-    tour.TapCard(card);
-    tour.phone.Advance(0.8f);
+  const auto customerSays = [&](const std::string& key, const std::string& picture) {
+    tour.Await(key);
+    tour.phone.Advance(0.3f);
     tour.Snap(picture);
   };
   Open(tour, 3, kAllFoods);
   tour.Shot("all-foods");
   tour.Thread({{1, 0}, {2, 0}, {3, 0}});
   tour.Shot("skewer-fits");
-  serve(0, "perfect");
+  tour.TapCard();
+  customerSays("Order_Perfect", "perfect");
   tour.Thread({{6, 1}, {6, 2}, {5, 2}, {4, 2}, {4, 3}, {4, 4}, {4, 5}, {5, 5}});
   tour.Shot("skewer-full");
-  serve(0, "wrong");
+  tour.TapCard();
+  customerSays("Order_Wrong", "wrong");
+  customerSays("Order_Missed", "missed");
   tour.AwaitTurn();
   tour.Shot("afterwards");
 }
@@ -113,7 +123,7 @@ void Fire(Tour& tour) {
 }
 
 void Mouth(Tour& tour) {
-  Open(tour, 18, kAllFoods);
+  OpenWithEveryPowerUp(tour);
   TapPowerUp(tour, PowerUpType::Mouth);
   tour.Shot("choose", Popup::PowerUpUse);
   tour.phone.Tap(Tour::CellOnScreen({2, 3}));
@@ -124,7 +134,7 @@ void Mouth(Tour& tour) {
 }
 
 void Pan(Tour& tour) {
-  Open(tour, 18, kAllFoods);
+  OpenWithEveryPowerUp(tour);
   TapPowerUp(tour, PowerUpType::Pan);
   tour.Shot("toss");
   Inventory::PowerUpAmountAdd(PowerUpType::Pan, -Inventory::GetPowerUpAmount(PowerUpType::Pan));
@@ -135,7 +145,7 @@ void Pan(Tour& tour) {
 }
 
 void Hat(Tour& tour) {
-  Open(tour, 18, kAllFoods);
+  OpenWithEveryPowerUp(tour);
   TapPowerUp(tour, PowerUpType::MagicHat);
   tour.Shot("cards", Popup::MagicHat);
   const Vec2 cell = Tour::CellOnScreen({3, 4});

@@ -15,7 +15,10 @@ using Popup = PanelPopupType;
 void Map(Tour& tour) {
   for (const int reached : {2, 7, 13, 20, 27, 34, 41}) {
     tour.OpenMenu(reached);
-    QuestManager::Instance->CurrentQuest->SetProgress(reached / 2);
+    QuestManager& quests = *QuestManager::Instance;
+    quests.CreateNextQuest();
+    quests.CurrentQuest->SetProgress(quests.CurrentQuest->CurrentNeededValue() * reached / 50);
+    QuestManager::Save();
     tour.ReloadMenu();
     tour.Shot("level-" + std::to_string(reached));
   }

@@ -1,9 +1,10 @@
-// Everything that sells, and the phone's own views around a purchase.
+// Everything that sells, and the phone's own views.
 
 #include "engine/storage/Prefs.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/playerdata/goods/Wallet.h"
+#include "scenes/phone/PhoneViews.h"
 #include "tools/playtest/commands/screens/Scripts.h"
 
 namespace {
@@ -51,6 +52,16 @@ void Offer(Tour& tour) {
   tour.Shot("valentine", Popup::ValentinesOffer);
 }
 
+// Neither comes when a script wants it, so the phone is asked for them directly.
+void RareViews(Tour& tour) {
+  tour.OpenMenu(3);
+  PhoneViews views;
+  views.ShowLeaderboard({});
+  tour.Shot("empty-leaderboard", "Sheet_NoScores");
+  views.ShowAd(AdType::Interstitial, 5, {});
+  tour.Shot("ad-break", "Ad_EndsIn");
+}
+
 void Supports(Tour& tour) {
   tour.OpenMenu(11);
   Inventory::SupportAmountAdd(SupportType::Bomb, -Inventory::GetSupportAmount(SupportType::Bomb));
@@ -69,9 +80,6 @@ void Supports(Tour& tour) {
 }  // namespace
 
 Scripts ShopScripts() {
-  return {{"shop-page", Page},
-          {"shop-offline", Offline},
-          {"shop-purchase", Purchase},
-          {"shop-offer", Offer},
-          {"shop-supports", Supports}};
+  return {{"shop-page", Page},   {"shop-offline", Offline},   {"shop-purchase", Purchase},
+          {"shop-offer", Offer}, {"shop-supports", Supports}, {"phone", RareViews}};
 }

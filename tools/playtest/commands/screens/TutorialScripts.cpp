@@ -35,6 +35,7 @@ void FirstLevel(Tour& tour) {
   tour.PlayMoves(1);
   ShotOfStep(tour, FirstPlayFourthSubLevel, "combo");
   tour.PlayMoves(1);
+  tour.AwaitTurn();
   ShotOfStep(tour, FirstPlayFourthSubLevel_Stage2, "after-the-combo");
   tour.PlayMoves(1);
   ShotOfStep(tour, FirstPlayFifthSubLevel, "mixed-orders");
