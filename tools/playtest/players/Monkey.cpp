@@ -3,12 +3,14 @@
 #include <fmt/ranges.h>
 
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Label.h"
 #include "game/meta/map/MapManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "tools/playtest/phone/BoardCheck.h"
 #include "tools/playtest/phone/Shortcuts.h"
+#include "tools/playtest/phone/Sight.h"
 #include "tools/playtest/players/Menus.h"
 
 namespace {
@@ -80,6 +82,7 @@ void Monkey::Act() {
   int roll = random_.Range(0, 100);
   const Deed* deed = std::ranges::find_if(kDeeds, [&](const Deed& each) { return (roll -= each.weight) < 0; });
   (this->*deed->perform)();
+  CheckLabels();
   phone_.ClearLog();
 }
 
@@ -114,6 +117,18 @@ void Monkey::CheckRecord() {
 
 void Monkey::CheckBoard() {
   if (BoardCheck::IsAtRest()) RequireNone("the board does not look like what it is", BoardCheck::Faults());
+}
+
+// Orders, goals and timers are counts too, though no record holds them.
+void Monkey::CheckLabels() {
+  std::vector<std::string> negative;
+  for (const auto& label : Sight::Labels()) {
+    const std::string& text = label->Text();
+    const size_t minus = text.find('-');
+    const bool isASign = minus != std::string::npos && (minus == 0 || text[minus - 1] == ' ' || text[minus - 1] == ':');
+    if (isASign && std::isdigit(static_cast<unsigned char>(text[minus + 1]))) negative.push_back(text);
+  }
+  RequireNone("the screen shows a count below zero", negative);
 }
 
 void Monkey::GoToMap() {

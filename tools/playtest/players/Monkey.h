@@ -38,6 +38,7 @@ class Monkey {
   void AfterFrame();
   void CheckRecord();
   static void CheckBoard();
+  static void CheckLabels();
   void GoToMap();
   void Note(const std::string& deed);
   bool Chance(float share) { return random_.Value() < share; }
