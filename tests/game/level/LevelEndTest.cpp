@@ -130,8 +130,11 @@ TEST_F(LevelEndTest, TheWinPopupOffersTheLoginUntilItSucceeds) {
 }
 
 TEST_F(LevelEndTest, AReplayKeepsTheBetterScore) {
+  // A run reads each file once, and the map reads the levels that are already won.
+  phone.WriteContent("levels/30-1.json", FirstBoard({"2 meat"}, 2));
   OpenMenu(kLevel + 1);
-  Open({"2 meat"}, 2);
+  Shortcuts::OpenLevel(phone, kLevel);
+  WaitForInput();
   const std::vector<int> before = BestScores();
   Send(2);
   WaitFor(Popup::LevelEndWin);
