@@ -76,7 +76,7 @@ TEST_F(PowerUpTest, CancellingTheMouthOrAnUnusedHatIsFree) {
 TEST_F(PowerUpTest, ThePanShufflesOnlyPlainFoodsEvenAtALowFrameRate) {
   const Rows before{"m o t p j", "b c k m o", "*t ~p F B X"};
   Open(before);
-  phone.frameSeconds = 1.0f / 4;
+  phone.frameSeconds = 1.0f / 12;
   Drag({{0, 2}, {1, 2}});
   Use(Pan);
   EXPECT_EQ(PowerUp(Pan)->Amount(), 2);
@@ -93,6 +93,16 @@ TEST_F(PowerUpTest, ThePanShufflesOnlyPlainFoodsEvenAtALowFrameRate) {
   EXPECT_FALSE(Sight::CanTap(ButtonOf(Pan)));
   phone.Advance(1.7f);
   EXPECT_TRUE(Sight::CanTap(ButtonOf(Pan)));
+}
+
+TEST_F(PowerUpTest, ThePanKeepsTheBoardUntilFoodsThatAStutterMadeLateAreHome) {
+  Open({"m o t p j", "b c k m o"});
+  Use(Pan);
+  phone.Advance(1.9f);
+  phone.frameSeconds = 1.0f / 3;
+  phone.Frames(3);
+  phone.frameSeconds = 1.0f / 60;
+  Settle();
 }
 
 TEST_F(PowerUpTest, ThePanIsRefusedWithoutAPlainFood) {

@@ -4,6 +4,8 @@
 
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
+#include "game/level/data/GeneralEventData.h"
+#include "game/level/flow/BestScores.h"
 #include "game/meta/map/MapManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/goods/Inventory.h"
@@ -61,6 +63,8 @@ void Monkey::Install() {
   }
   Shortcuts::OpenMenu(phone_, random_.Range(2, MapManager::kLastPlayableLevel + 2));
   if (Chance(0.5f)) Prefs::Delete(PlayerPrefKey::OFFER_VALENTINE_BUY);
+  const int eventLevelsWon = AnyOf(std::array{0, 0, 3, 6, 9});
+  for (int level = 1; level <= eventLevelsWon; ++level) BestScores::RecordEventLevel(kValentinesEvent, level, 500);
   Wallet::SetCoin(AnyOf(std::array{0, 210, 600, 5000}));
   for (const auto type : EnumValues<PowerUpType>()) Inventory::PowerUpAmountAdd(type, random_.Range(-3, 12));
   for (const auto type : EnumValues<SupportType>()) Inventory::SupportAmountAdd(type, random_.Range(-1, 6));

@@ -53,6 +53,7 @@ class Monkey {
   void Scribble();
   void Meddle();
   void Play();
+  void ServeAnything();
   void EnterALevel();
   void PlayMoves();
   void Pause();

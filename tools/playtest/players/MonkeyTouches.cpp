@@ -2,6 +2,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
+#include "game/board/grid/GridCreateHandler.h"
+#include "game/board/powerups/MagicCardController.h"
+#include "game/board/powerups/MagicCardManager.h"
 #include "game/level/flow/GameManager.h"
 #include "game/meta/event/GameEventManager.h"
 #include "game/meta/map/MapManager.h"
@@ -11,6 +14,7 @@
 #include "tools/playtest/phone/Popups.h"
 #include "tools/playtest/phone/Shortcuts.h"
 #include "tools/playtest/phone/Sight.h"
+#include "tools/playtest/players/ChainSearch.h"
 #include "tools/playtest/players/LevelPlay.h"
 #include "tools/playtest/players/Menus.h"
 #include "tools/playtest/players/Monkey.h"
@@ -28,7 +32,10 @@ Vec2 Monkey::Anywhere() {
 }
 
 Vec2 Monkey::AnyButton() {
-  const std::vector<Node> buttons = Popups::Buttons();
+  std::vector<Node> buttons = Popups::Buttons();
+  if (Popups::Open(PanelPopupType::MagicHat)) {
+    for (const auto& card : MagicCardManager::Instance->cardControllers) buttons.emplace_back(card->Object());
+  }
   if (buttons.empty()) return Anywhere();
   const Node button = AnyOf(buttons);
   Note(button->name);
@@ -70,7 +77,7 @@ void Monkey::Scribble() {
   for (int steps = random_.Range(2, 30); steps > 0; --steps) {
     const int finger = random_.Range(0, fingers);
     if (!down.contains(finger)) {
-      phone_.Press(down[finger] = Chance(0.15f) ? AnyButton() : Anywhere(), finger);
+      phone_.Press(down[finger] = Chance(Popups::Open(PanelPopupType::MagicHat) ? 0.7f : 0.15f) ? AnyButton() : Anywhere(), finger);
     } else if (Chance(0.3f)) {
       phone_.Lift(down.extract(finger).mapped(), finger);
     } else {
@@ -90,9 +97,29 @@ void Monkey::Meddle() {
 
 void Monkey::Play() {
   if (IsInALevel()) {
-    PlayMoves();
+    Chance(0.25f) ? ServeAnything() : PlayMoves();
   } else if (Chance(0.4f)) {
     EnterALevel();
+  }
+}
+
+// As fast as the game will take it, which soon uses up the orders.
+void Monkey::ServeAnything() {
+  Note("serve anything");
+  for (int tries = AnyOf(std::array{5, 80}); tries > 0 && IsInALevel(); --tries) {
+    if (Popups::Open(PanelPopupType::ExtraOrder)) return PressButtons();
+    if (!GridCreateHandler::Instance->IsGridReady()) return;
+    const BoardView view = BoardView::Look();
+    std::vector<Vec2> path;
+    for (const int cell : ChainSearch::Any(view, random_.Range(1, view.longest + 1), random_)) {
+      path.push_back(view.cells[cell].screen);
+    }
+    if (!path.empty() && !view.cards.empty()) {
+      const Vec2 card = Sight::PositionOf(AnyOf(view.cards).button);
+      phone_.Drag(path);
+      phone_.Tap(card);
+    }
+    Pause();
   }
 }
 
