@@ -98,7 +98,7 @@ TEST_F(PowerUpTest, ThePanShufflesOnlyPlainFoodsEvenAtALowFrameRate) {
 TEST_F(PowerUpTest, ThePanKeepsTheBoardUntilFoodsThatAStutterMadeLateAreHome) {
   Open({"m o t p j", "b c k m o"});
   Use(Pan);
-  phone.Advance(1.9f);
+  phone.Advance(1.4f);  // to just before the foods are dealt
   phone.frameSeconds = 1.0f / 3;
   phone.Frames(3);
   phone.frameSeconds = 1.0f / 60;
