@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include <malloc.h>
+
 #include "app/Options.h"
 #include "backends/desktop/Renderer.h"
 #include "backends/desktop/Speaker.h"
@@ -74,6 +76,8 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
 }
 
 void Play(Options options) {
+  // Decoding a picture or a tune takes megabytes for a moment; with this they go back to the system afterwards.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   RequireWritable(options.dataFolder);
   RequireWritable(options.services.servicesFolder);
   Window window("Tamrel Dumo");

@@ -71,6 +71,7 @@ class Speaker::Device {
       }
     }
     Release(HasEnded);
+    ForgetIdleMusic();
     for (Voice& voice : voices_) {
       const float gain = voice.command.volume * mixer.Volume(voice.command.group);
       voice.source == 0 ? StartWhenDecoded(voice, gain) : alSourcef(voice.source, AL_GAIN, gain);
@@ -85,6 +86,7 @@ class Speaker::Device {
   struct Clip {
     std::future<Samples> decoding;
     ALuint buffer = 0;
+    bool isMusic = false;
   };
 
   static bool HasEnded(const Voice& voice) {
@@ -98,6 +100,16 @@ class Speaker::Device {
     voices_.remove_if([&](const Voice& voice) {
       if (!test(voice)) return false;
       if (voice.source != 0) alDeleteSources(1, &voice.source);
+      return true;
+    });
+  }
+
+  // A loop takes more memory than all the effects together.
+  void ForgetIdleMusic() {
+    std::erase_if(clips_, [this](const auto& entry) {
+      const auto plays = [&](const Voice& voice) { return voice.command.clip == entry.first; };
+      if (!entry.second.isMusic || std::ranges::any_of(voices_, plays)) return false;
+      alDeleteBuffers(1, &entry.second.buffer);
       return true;
     });
   }
@@ -120,6 +132,7 @@ class Speaker::Device {
   void StartWhenDecoded(Voice& voice, float gain) {
     const ALuint buffer = BufferOf(voice.command.clip);
     if (buffer == 0) return;
+    clips_[voice.command.clip].isMusic = voice.command.loop;
     alGenSources(1, &voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(voice.source, AL_LOOPING, voice.command.loop ? AL_TRUE : AL_FALSE);

@@ -46,7 +46,11 @@ std::optional<LevelData> LevelManager::GetCurrentLevelData(int level, int subLev
   return std::move(subLevels[subLevel - 1]);
 }
 
-LevelData LevelManager::GetFallbackLevelData() { return GetCurrentLevelData(1, 1).value(); }
+LevelData LevelManager::GetFallbackLevelData() {
+  // There is nothing further to fall back on, so this file must be there.
+  Content::Locate(FileOf(GetLevelDataResourcePath(1, 1, GameType::Main, {})));
+  return GetCurrentLevelData(1, 1).value();
+}
 
 void LevelManager::OnStart() {
   if (GameEventManager::HasEnded()) return;
