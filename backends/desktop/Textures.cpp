@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kLevels = 2;
-constexpr size_t kBudgetBytes = 64 << 20;
+constexpr size_t kBudgetBytes = 200 << 20;
 constexpr float kHalfSizeUpTo = 0.6f;
 
 void SetFiltering(GLenum target) {
@@ -21,6 +21,12 @@ void SetFiltering(GLenum target) {
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Without a graphics card the textures lie in the game's own memory, where full-size pages would double it.
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 }  // namespace
@@ -38,7 +44,7 @@ std::vector<int> Textures::Prepare(const DrawList& list, float density) {
   RefreshGlyphs();
 
   glActiveTexture(GL_TEXTURE0);
-  const int size = density <= kHalfSizeUpTo ? Atlas::kPageSize / 2 : Atlas::kPageSize;
+  const int size = density <= kHalfSizeUpTo || IsSoftware() ? Atlas::kPageSize / 2 : Atlas::kPageSize;
   if (size != size_ || needed.count() > layers_.size()) {
     const size_t affordable = std::min<size_t>(kBudgetBytes / (size_t{5} * size * size), PerRun<Atlas>().PageCount());
     Allocate(size, std::max(needed.count(), affordable));
