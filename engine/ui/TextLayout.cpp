@@ -30,6 +30,7 @@ TextLayout::TextLayout(std::string text, const TextStyle& style, Vec2 box)
   }
   const float smallest = std::max(1.0f, style.size * style.minScale);
   for (BreakLines(); !Fits() && size_ > smallest; BreakLines()) size_ = std::max(smallest, size_ * kShrinkStep);
+  if (style.wraps && style.align == TextAlign::Centre) EvenOutLines();
 }
 
 bool TextLayout::Fits() const {
@@ -38,8 +39,24 @@ bool TextLayout::Fits() const {
 }
 
 void TextLayout::BreakLines() {
+  BreakLinesAt(style_.wraps && box_.x > 0 ? (box_.x + kSlack / 2) / size_ - 2 * OutlineEms() : INFINITY);
+}
+
+// Narrows the text for as long as that costs no line, so that the last is not left with a lone word.
+void TextLayout::EvenOutLines() {
+  constexpr float kHair = 0.01f;
+  const size_t count = lines_.size();
+  if (count < 2) return;
+  float widest = 0;
+  do {
+    widest = ems_.x;
+    BreakLinesAt(widest - 2 * OutlineEms() - kHair);
+  } while (lines_.size() == count && ems_.x < widest);
+  BreakLinesAt(widest - 2 * OutlineEms() + kHair);
+}
+
+void TextLayout::BreakLinesAt(float room) {
   const float rim = 2 * OutlineEms();
-  const float room = style_.wraps && box_.x > 0 ? (box_.x + kSlack / 2) / size_ - rim : INFINITY;
   lines_.clear();
   ems_ = {};
   for (size_t first = 0; first < letters_.size(); first = lines_.back().end + 1) {

@@ -31,6 +31,8 @@ class TextLayout {
   FontWeight Weight() const { return style_.heavy ? FontWeight::Black : FontWeight::Bold; }
   float OutlineEms() const { return style_.size > 0 ? style_.outline / style_.size : 0; }
   void BreakLines();
+  void EvenOutLines();
+  void BreakLinesAt(float room);
   Line LineFrom(size_t first, float room) const;
   void DrawLayer(Painter& painter, const Rect& rect, Color color, float outline, float drop) const;
 

@@ -87,6 +87,13 @@ void AddBadge(const Node& holder, const Ref<PowerUpController>& powerUp) {
       kit::MakeButton(badge.node->AddChild("Plus"), Bind(powerUp, &PowerUpController::OnClick_PowerUp_Plus));
 }
 
+// A padlock and the level that opens it, across the button's foot.
+void AddLock(const Node& holder, PowerUpController& powerUp) {
+  powerUp.lockObject = kit::Lozenge(holder, {0, -58}, {150, 58});
+  kit::Icon(powerUp.lockObject, "ui/icon_lock", {-46, 8}, 76);
+  powerUp.unlockLevelText = kit::Label(powerUp.lockObject, kit::kNumber.Sized(46), {26, 0}, {76, 0});
+}
+
 Ref<PowerUpController> AddButton(const Node& canvas, PowerUpType type, Vec2 place) {
   const Node holder = canvas->AddChild(EnumName(type), place);
   const auto powerUp = holder->Add<PowerUpController>();
@@ -101,9 +108,7 @@ Ref<PowerUpController> AddButton(const Node& canvas, PowerUpType type, Vec2 plac
   powerUp->powerUpIcon =
       kit::Icon(face, SpriteManager::Instance->spriteData.GetPowerUpGeneralSprite(type), {0, 4}, kIconSize);
 
-  powerUp->lockObject = kit::Icon(holder, "ui/icon_lock", {64, -36}, 96)->Object();
-  powerUp->unlockLevelText = kit::Label(holder, kit::kCaption, {-14, -54}, {70, 50});
-  powerUp->unlockLevelText->Object()->SetParent(powerUp->lockObject);
+  AddLock(holder, *powerUp);
   AddBadge(holder, powerUp);
   return powerUp;
 }

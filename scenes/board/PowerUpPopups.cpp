@@ -91,12 +91,12 @@ void BuildMouthPopup(const Node& root, const Ref<PowerUpManager>& manager) {
   panel->rightArrowButton = arrow("ui/icon_right", kPixelsPerUnit);
 
   // These stay put, over the idle skewer: beside an outer column they would leave the screen.
-  const float y = kSkewerY;
-  panel->cancelButton = kit::TextButton(buttons, "Board_Mouth_Cancel", {-200, y},
-                                        Bind(manager, &PowerUpManager::OnClick_Cancel), {kit::Tone::Red, {360, 132}});
+  const Node choices = kit::SpringIn(buttons, {0, kSkewerY});
+  panel->cancelButton = kit::TextButton(choices, "Board_Mouth_Cancel", {-200, 0},
+                                        Bind(manager, &PowerUpManager::OnClick_Cancel), {kit::Tone::Red, {360, 124}});
   panel->confirmButton =
-      kit::TextButton(buttons, "Board_Mouth_Eat", {200, y}, Bind(manager, &PowerUpManager::OnClick_Confirm),
-                      {kit::Tone::Green, {360, 132}});
+      kit::TextButton(choices, "Board_Mouth_Eat", {200, 0}, Bind(manager, &PowerUpManager::OnClick_Confirm),
+                      {kit::Tone::Green, {360, 124}});
 }
 
 void BuildHatPopup(const Node& root, const Ref<PowerUpManager>& manager) {

@@ -34,13 +34,6 @@ Ref<TrailRenderer> AddTrail(const Node& parent) {
   return trail;
 }
 
-// A piece that hangs by its own pivot from one end of the shaft.
-void AddEnd(const Node& shaft, Sprite sprite, float end) {
-  const Node piece = kit::Icon(shaft, sprite)->Object();
-  piece->anchorMin = piece->anchorMax = {end, 0.5f};
-  piece->pivot = sprite->pivot;
-}
-
 VrellDisplay::Slot AddSlot(const Node& shaft) {
   VrellDisplay::Slot slot{.place = shaft->AddChild("Slot")};
   slot.notch = kit::Picture(slot.place, "ui/dot", {}, Vec2(10), Color::Hex(0x66708A))->Object();
@@ -59,12 +52,13 @@ VrellDisplay::Slot AddSlot(const Node& shaft) {
 Ref<VrellDisplay> AddDisplay(const Node& root) {
   const Node canvas = AddCanvas(root, "Skewer", sorting::kHud);
   const auto display = canvas->Add<VrellDisplay>();
+  display->canvas = canvas->Get<Canvas>();
+  display->emptyOrder = sorting::kHud;
+  display->ladenOrder = sorting::kFocused;
   display->widestSpacing = 88;
   display->longestShaft = 840;
   // A little to the right, for the handle is longer than the tip.
-  const Node shaft = display->shaft = kit::Picture(canvas, "board/skewer_shaft", {32, kSkewerY}, {0, 24})->Object();
-  AddEnd(shaft, "board/skewer_tip", 1);
-  AddEnd(shaft, "board/skewer_handle", 0);
+  const Node shaft = display->shaft = kit::Skewer(canvas, {32, kSkewerY}, 0);
   for (int i = 0; i < kSlots; ++i) display->slots.push_back(AddSlot(shaft));
 
   shaft->Add<CanvasGroup>();

@@ -18,7 +18,7 @@ namespace {
 
 // The middle of the hatch's sill, and of the bubble's top edge, from the screen's centre.
 constexpr Vec2 kSill{-318, 428}, kBubbleTop{-218, 388};
-constexpr Vec2 kBubbleSize{612, 214};
+constexpr Vec2 kBubbleSize{612, 190};
 constexpr float kChefScale = 0.74f;
 
 Ref<DumoController> AddView(const Node& view, const DumoRig& rig, AnimationClip idle, AnimationClip zestro) {
@@ -120,7 +120,7 @@ void BuildBubble(const Node& root, const Ref<Animator>& chatter) {
   const auto panel = canvas->Add<DialogPanel>();
   panel->listDialogData = DialogData::LoadAll();
   panel->audioSource = canvas->Add<AudioSource>(AudioManager::kMixerGroup);
-  panel->dialogText = kit::Label(sheet, kit::kHeading.Sized(42).Wrapping(), {}, kBubbleSize - Vec2(56, 36));
+  panel->dialogText = kit::Label(sheet, kit::kHeading.Sized(42).Wrapping(), {}, kBubbleSize - Vec2(56, 32));
   panel->animator = AddOpening(bubble);
 
   // A nudge tells the player that the words have changed.

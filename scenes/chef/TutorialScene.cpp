@@ -30,8 +30,8 @@ void BuildArrow(const Node& tutorial, const Node& canvas) {
 
   // The picture stands off from the point that swings, to clear the chef's face and his bubble.
   controller->tutorialArrow = tutorial->AddChild("Arrow");
-  const Node picture = controller->tutorialArrow->AddChild("Picture", {1.1f, 2.2f});
-  picture->localAngles.z = 225;
+  const Node picture = controller->tutorialArrow->AddChild("Picture", {2.3f, 2.9f});
+  picture->localAngles.z = 245;
   picture->Add<SpriteRenderer>("fx/arrow", sorting::kTutorial);
   controller->tutorialArrow->SetActive(false);
 
@@ -54,7 +54,7 @@ void BuildTutorial(Node root) {
   manager->tutorialLevelDataList = TutorialLevelData::LoadAll();
   manager->renderObjects = root->GetInChildren<FocusManager>()->tutorialRenderObjects;
   manager->skipButtonObject =
-      kit::TextButton(canvas, "Button_SkipTutorial", {-2, 476}, Bind(manager, &TutorialManager::OnClick_SkipButton),
+      kit::TextButton(canvas, "Button_SkipTutorial", {8, 466}, Bind(manager, &TutorialManager::OnClick_SkipButton),
                       {.tone = kit::Tone::Wood, .size = {190, 124}});
   manager->skipButtonObject->SetActive(false);
 }

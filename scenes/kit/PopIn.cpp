@@ -15,7 +15,7 @@ void PopIn::Show() const {
   // Closed, it has its true size, for a screen that measures itself as it opens.
   Object()->localScale = Vec3(Vec2(progress_ == 0 ? 1 : kSpring.Evaluate(progress_)), 1);
   body->alpha = Clamp01(progress_ * 4);
-  backdrop->alpha = Clamp01(progress_ * 2);
+  if (backdrop) backdrop->alpha = Clamp01(progress_ * 2);
 }
 
 }  // namespace kit

@@ -4,7 +4,7 @@
 
 namespace kit {
 
-// Springs its object in, and fades the backdrop up, each time a canvas is switched on. It runs on real time, so a popup
+// Springs its object in, and fades any backdrop up, each time a canvas is switched on. It runs on real time, so a popup
 // also opens over a paused game.
 class PopIn : public Component {
  public:

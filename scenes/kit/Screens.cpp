@@ -46,14 +46,19 @@ void PageHeader(const Node& page, const std::string& titleKey, float width) {
   TitleRibbon(page, titleKey, {0, top - 170}, 700);
 }
 
+Node SpringIn(const Node& parent, Vec2 position, Vec2 size) {
+  const Node spring = parent->AddChild("Spring", position, size);
+  const auto popIn = spring->Add<PopIn>();
+  popIn->canvas = parent->GetInParents<Canvas>();
+  popIn->body = spring->Add<CanvasGroup>();
+  return spring;
+}
+
 Node PopInBody(const Node& canvas, Vec2 position, Vec2 size) {
   const auto backdrop = Dim(canvas)->Object()->Add<CanvasGroup>();
   // An object of its own leaves the body's scale and alpha to the screen's animations.
-  const Node spring = canvas->AddChild("Spring", position, size);
-  const auto popIn = spring->Add<PopIn>();
-  popIn->canvas = canvas->Get<Canvas>();
-  popIn->body = spring->Add<CanvasGroup>();
-  popIn->backdrop = backdrop;
+  const Node spring = SpringIn(canvas, position, size);
+  spring->Get<PopIn>()->backdrop = backdrop;
   return spring->AddChild("Body", {}, size);
 }
 

@@ -41,6 +41,8 @@ Ref<Image> Dim(const Node& parent, float alpha = 0.72f);
 Ref<Image> Backdrop(const Node& parent, Sprite pattern = "brand/pattern_warm");
 // Hangs the striped awning and a title ribbon from the top of a page. Nothing is hung for an empty key.
 void PageHeader(const Node& page, const std::string& titleKey, float width = kBleedSize.x);
+// An object that springs in whenever the canvas that it is on is switched on.
+Node SpringIn(const Node& parent, Vec2 position = {}, Vec2 size = {});
 // Adds a dim backdrop to a canvas, and a body of that size that springs in whenever the canvas is switched on.
 Node PopInBody(const Node& canvas, Vec2 position = {}, Vec2 size = kDesignSize);
 // Makes a popup's frame of a body. An empty key leaves the ribbon blank.

@@ -61,10 +61,29 @@ Node Card(const Node& parent, Vec2 position, Vec2 size) { return Surface(parent,
 Node Inset(const Node& parent, Vec2 position, Vec2 size) { return Surface(parent, "ui/inset", position, size); }
 Node Plank(const Node& parent, Vec2 position, Vec2 size) { return Surface(parent, "ui/plank", position, size); }
 
+Node Lozenge(const Node& parent, Vec2 position, Vec2 size) {
+  constexpr float kCornersHeight = 72;
+  const auto picture = Picture(parent, "ui/rounded", position, size, kBrown);
+  picture->pixelSize = size.y / kCornersHeight;
+  return picture->Object();
+}
+
 Parts Ribbon(const Node& parent, std::string key, Vec2 position, float width) {
   const auto face = Picture(parent, "ui/ribbon", position, {width, 150});
   const Node node = face->Object();
   return {.node = node, .face = face, .label = Text(node, std::move(key), kTitle, {0, 14}, {width - 190, 96})};
+}
+
+Node Skewer(const Node& parent, Vec2 position, float shaftLength) {
+  const Node shaft = Picture(parent, "board/skewer_shaft", position, {shaftLength, 24})->Object();
+  const auto hang = [&](Sprite sprite, float end) {
+    const Node piece = Icon(shaft, sprite)->Object();
+    piece->anchorMin = piece->anchorMax = {end, 0.5f};
+    piece->pivot = sprite->pivot;
+  };
+  hang("board/skewer_tip", 1);
+  hang("board/skewer_handle", 0);
+  return shaft;
 }
 
 Parts Badge(const Node& parent, Sprite icon, Vec2 position, float size) {

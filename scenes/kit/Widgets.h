@@ -35,8 +35,13 @@ Ref<Image> Picture(const Node& parent, Sprite sprite, Vec2 position, Vec2 size, 
 Node Card(const Node& parent, Vec2 position, Vec2 size);
 Node Inset(const Node& parent, Vec2 position, Vec2 size);
 Node Plank(const Node& parent, Vec2 position, Vec2 size);
+// A small brown lozenge, for a white number.
+Node Lozenge(const Node& parent, Vec2 position, Vec2 size);
 // A red banner, 150 high. An empty key leaves the text to the screen.
 Parts Ribbon(const Node& parent, std::string key, Vec2 position, float width = 700);
+
+// A bare skewer that points right. Answers its shaft, which may be stretched.
+Node Skewer(const Node& parent, Vec2 position, float shaftLength);
 
 // A large icon with a number on it.
 Parts Badge(const Node& parent, Sprite icon, Vec2 position = {}, float size = 240);

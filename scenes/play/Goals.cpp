@@ -16,7 +16,7 @@ void BuildFlyingIcons(const Node& root) {
   const auto flights = canvas->Add<CanvasFoodTransition>();
   flights->transitionFunctions = canvas->Add<TransitionFunctions>();
   flights->colorFunctions = canvas->Add<ColorFunctions>();
-  for (int i = 0; i < kFlyingIconCount; ++i) flights->list.push_back({kit::Icon(canvas, "fx/soul", {}, 84)});
+  for (int i = 0; i < kFlyingIconCount; ++i) flights->list.push_back({kit::Icon(canvas, "fx/soul", {}, 104)});
 
   flights->move = {.time = 0.6f, .curve = Curve::EaseInOut()};
   flights->scale = {.time = 0.2f, .curve = Curve::Overshoot(), .targetFloat = 1.25f};
@@ -32,19 +32,29 @@ void BuildFlyingIcons(const Node& root) {
   flights->iceColor = Color::Hex(0xA8E6FF);
 }
 
+// A card that is as wide as the level's goals need, and grows to the right from under its tab.
+Node AddGoalCard(const Node& canvas) {
+  const Node card = kit::Card(canvas, play::FromTopLeft(16, 328), {0, 220});
+  card->pivot.x = 0;
+  const auto layout = card->Add<HorizontalLayoutGroup>();
+  layout->spacing = 18;
+  layout->padding = {.left = 44, .right = 44, .bottom = 4};
+  card->Add<SizeFitter>(true, false);
+
+  const Node tab = kit::Picture(canvas, "ui/button_red", play::FromTopLeft(120, 212), {184, 58})->Object();
+  kit::Text(tab, "Level_Goals", kit::kCaption.Sized(32), {0, 4}, {160, 44});
+  return card;
+}
+
 }  // namespace
 
 Ref<Canvas> BuildGoals(const Node& root) {
   const Node canvas = AddCanvas(root, "Goals", sorting::kTargets);
-  const Node panel = kit::Card(canvas, play::FromTopLeft(262, 322), {496, 200});
-  const Node tab = kit::Picture(panel, "ui/button_red", {0, 96}, {220, 60})->Object();
-  kit::Text(tab, "Level_Goals", kit::kCaption.Sized(32), {0, 4}, {190, 44});
-
-  const Node row = kit::Row(panel, {}, 18);
+  const Node card = AddGoalCard(canvas);
   const auto goals = canvas->Add<LevelTargetManager>();
-  goals->targetControllerParent = panel;
-  goals->levelTargetControllerList = row->Add<CanvasGoals>()->targetControllers = play::AddGoalCounters(row, 94);
-  goals->announceLevelTargetControllersList = play::AddGoalCounters(BuildAnnouncePanel(root), 156);
+  goals->targetControllerParent = card;
+  goals->levelTargetControllerList = card->Add<CanvasGoals>()->targetControllers = play::AddGoalCounters(card, 122);
+  goals->announceLevelTargetControllersList = play::AddGoalCounters(BuildAnnouncePanel(root), 164);
   BuildFlyingIcons(root);
   return canvas->Get<Canvas>();
 }

@@ -12,6 +12,13 @@ namespace {
 constexpr float kMiddle = 96;
 constexpr Vec2 kBarSize{600, 64};
 
+// It spans any window, and a tall one shows the wallpaper above it.
+void AddBeam(const Node& canvas) {
+  const Vec2 above{kBleedSize.x, (kBleedSize.y - kDesignSize.y) / 2};
+  kit::Picture(canvas, "brand/pattern_warm", play::FromTopLeft(540, -above.y / 2), above)->mode = Image::Mode::Tiled;
+  kit::Plank(canvas, play::FromTopLeft(540, 70), {kBleedSize.x, 250});
+}
+
 void AddStars(const Node& track) {
   constexpr float kSize = 92;
   for (int i = 0; i < 3; ++i) {
@@ -37,7 +44,7 @@ void BuildScoreBar(const Node& canvas) {
   const auto display = bar->Add<DisplayScoreBar>();
   display->colorFunctions = bar->Add<ColorFunctions>();
   display->scoreBarColors = {kit::kTomato, Color::Hex(0xFF8A2B), Color::Hex(0xFFE03D), Color::Hex(0x7BE05A)};
-  display->fillBar = kit::Picture(bar, "order/patience_fill", {}, kBarSize - 16.0f, display->scoreBarColors.back());
+  display->fillBar = kit::Picture(bar, "ui/bar_fill_white", {}, kBarSize - 16.0f, display->scoreBarColors.back());
   display->fillBar->pixelSize = (kBarSize.y - 16) / display->fillBar->sprite->size.y;
   display->fillBar->fillAmount = 0;
   AddStars(display->fillBar->Object());
@@ -56,7 +63,7 @@ void BuildHud(const Node& root) {
   game->targetAnnouncerAnimationTime = 2.55f;  // outlasts the popup, which swallows touches
 
   const Node canvas = AddCanvas(root, "Hud", sorting::kHud);
-  kit::Plank(canvas, play::FromTopLeft(540, 70), {1180, 250});
+  AddBeam(canvas);
   const Node sign = kit::Card(canvas, play::FromTopLeft(108, kMiddle), {176, 152});
   kit::Text(sign, "Level_Title", kit::kHeading.Sized(32), {0, 40}, {140, 44});
   game->levelText = kit::Label(sign, kit::kHeading.Sized(72), {0, -14}, {140, 84});

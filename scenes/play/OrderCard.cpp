@@ -11,6 +11,7 @@
 #include "game/level/cards/OrderFaceDialog.h"
 #include "game/level/flow/GameManager.h"
 #include "game/level/orders/OrderManager.h"
+#include "scenes/play/OrderPlatter.h"
 #include "scenes/play/PlayPieces.h"
 
 namespace {
@@ -34,30 +35,33 @@ Ref<Image> AddSheet(const Node& parent, Sprite sprite, Color color) {
   return sheet;
 }
 
-Ref<FoodRowDisplay> AddFoodRow(const Node& rows, bool isCombo) {
-  constexpr Vec2 kCountPlace{52, 0};
-  const float iconSize = isCombo ? 120 : 84;
-  const Node node = rows->AddChild("FoodRow", {}, {216, 70});
+Ref<FoodRowDisplay> AddFoodRow(OrderPlatter& platter, bool isCombo) {
+  const float foodSize = OrderPlatter::kFoodSize * (isCombo ? 1.3f : 1);
+  const Node node = platter.Object()->AddChild("FoodRow");
+  const Node food = node->AddChild("Food"), count = node->AddChild("Count");
+  platter.helpings.push_back({node, food, count});
+
   const auto row = node->Add<FoodRowDisplay>();
-  row->shadowImage = kit::Picture(node, "order/row_plate", {}, node->Size(), isCombo ? kClear : kWhite);
-  row->foodImage = kit::Icon(node, {}, {-52, 2}, iconSize);
+  row->shadowImage = kit::Icon(food, "board/food_shadow", {0, -0.36f * foodSize}, foodSize);
+  row->foodImage = kit::Icon(food, {}, {}, foodSize);
   row->popFoodIcon = play::AddPop(row->foodImage->Object(), 25);
-  row->foodCountText = kit::Label(node, kit::kHeading, kCountPlace, {100, 0});
-  row->foodCountText->Object()->localScale = Vec3(1.3f);
-  row->infinityIcon = kit::Icon(node, "order/infinity", {66, 0}, 100);
+  row->foodCountText = kit::Label(count, kit::kNumber.Sized(44), {}, {80, 0});
+  row->foodCountText->Object()->localScale = Vec3(1.45f);
+  row->infinityIcon = kit::Icon(count, "order/infinity", {14, 0}, 88);
   row->infinityIcon->SetEnabled(isCombo);
   row->popInfinity = play::AddPop(row->infinityIcon->Object(), 25);
-  row->correctImage = kit::Icon(node, "order/tick", kCountPlace, 66);
-  row->correctBlueImage = kit::Icon(node, "order/tick_joker", kCountPlace, 66);
+  row->correctImage = kit::Icon(count, "order/tick", {}, 70);
+  row->correctBlueImage = kit::Icon(count, "order/tick_joker", {}, 70);
   return row;
 }
 
 // A notch for each serve, so that the player can count them.
 Ref<DisplayOrderPatientBar> AddPatienceBar(const Node& header) {
-  constexpr Vec2 kFillSize{276, 20};
+  constexpr Vec2 kFillSize{268, 20};
   const auto bar = header->Add<DisplayOrderPatientBar>();
   bar->patientBarBackgroundImage = kit::Picture(header, "order/patience_track", {}, kFillSize + 10.0f);
   bar->patientBarImage = kit::Picture(header, "order/patience_fill", {}, kFillSize);
+  kit::Picture(header, "order/patience_glaze", {}, kFillSize);
   const int serves = OrderStateManager::Instance->healthState.back();
   for (int i = 1; i < serves; ++i) {
     const float x = kFillSize.x * (static_cast<float>(i) / static_cast<float>(serves) - 0.5f);
@@ -97,13 +101,13 @@ void AddPaper(const Node& view, OrderController& order, PinType pinType) {
   order.moodSprites = {"order/mood_angry", "order/mood_unpatient", "order/mood_patient"};
   order.backLightImage = kit::Picture(body, "fx/rays", {-2, 0}, Vec2(170), kClear);
   if (isCombo) kit::Spin(order.backLightImage->Object(), 8);
-  const Node rows = kit::Column(body, {50, 0}, 5);
-  for (int i = 0; i < OrderData::kMostFoods; ++i) order.listFoodRowDisplay.push_back(AddFoodRow(rows, isCombo));
+  const auto platter = body->AddChild("Foods", {50, 0})->Add<OrderPlatter>();
+  for (int i = 0; i < OrderData::kMostFoods; ++i) order.listFoodRowDisplay.push_back(AddFoodRow(*platter, isCombo));
 
-  order.displayOrderPatientBar = AddPatienceBar(InPixels(paper, "Patience", 1, {-32, -19}));
+  order.displayOrderPatientBar = AddPatienceBar(InPixels(paper, "Patience", 1, {-36, -19}));
   const auto shade = AddSheet(paper, isCombo ? "order/card_combo" : "order/card", kBlack.WithAlpha(0));
   order.orderDisplay->imageBlockList = {shade};
-  order.orderStatus = AddPin(InPixels(paper, "Pin", 1, {166, -20}), pinType);
+  order.orderStatus = AddPin(InPixels(paper, "Pin", 1, {156, -20}), pinType);
 }
 
 Ref<OrderFaceDialog> AddBubble(const Node& view) {

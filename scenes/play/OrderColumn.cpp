@@ -19,9 +19,9 @@ void SetPace(OrderManager& orders) {
 }
 
 Ref<Label> AddQueueCounter(const Node& canvas) {
-  const Node card = kit::Card(canvas, play::FromTopLeft(590, 322), {140, 200});
-  kit::Icon(card, "board/goal_order", {0, 34}, 100);
-  return kit::Label(card, kit::kNumber, {0, -50}, {110, 0});
+  const Node card = kit::Card(canvas, play::FromTopLeft(578, 536), {136, 176});
+  kit::Icon(card, "board/goal_order", {0, 34}, 88);
+  return kit::Label(card, kit::kHeading, {0, -38}, {104, 0});
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ Ref<Canvas> BuildOrderColumn(const Node& root) {
   orders->backLightColors = play::FoodColors();
   SetPace(*orders);
 
-  const Node column = canvas->AddChild("Column", play::FromTopLeft(868, 604), {kOrderCardWidth, 1320});
+  const Node column = canvas->AddChild("Column", play::FromTopLeft(864, 604), {kOrderCardWidth, 1320});
   column->localScale = Vec3(kOrderColumnScale);
   const auto layout = column->Add<VerticalLayoutGroup>();
   layout->spacing = 16;

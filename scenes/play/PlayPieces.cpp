@@ -12,13 +12,16 @@ constexpr int kBurstsPerCounter = 3;
 
 Vec2 IconPlace(float size) { return {0, size * 0.17f}; }
 
+Vec2 AmountPlace(float size) { return {0, -size * 0.46f}; }
+
 Node AddSlot(const Node& row, float size) { return row->AddChild("Goal", {}, {size, size * 1.4f}); }
 
 Ref<LevelTargetInfoController> AddGoalIcon(const Node& slot, float size) {
   const auto info = slot->Add<LevelTargetInfoController>();
   info->targetImage = kit::Icon(slot, {}, IconPlace(size), size);
   info->targetExtraImage = kit::Icon(slot, {}, IconPlace(size), size);
-  info->amountText = kit::Label(slot, kit::kNumber.Sized(size * 0.5f), {0, -size * 0.48f}, {size, 0});
+  kit::Lozenge(slot, AmountPlace(size), size * Vec2(0.82f, 0.46f));
+  info->amountText = kit::Label(slot, kit::kNumber.Sized(size * 0.42f), AmountPlace(size), {size * 0.8f, 0});
   return info;
 }
 
@@ -46,7 +49,7 @@ Ref<LevelTargetController> AddGoalCounter(const Node& slot, float size) {
   counter->textPopping = AddPop(counter->info->amountText->Object(), 30);
 
   const auto addMark = [&](Sprite sprite, Ref<Image>& image, Ref<Animator>& animator) {
-    image = kit::Icon(slot, sprite, {0, -size * 0.44f}, size * 0.62f);
+    image = kit::Icon(slot, sprite, AmountPlace(size), size * 0.56f);
     animator = AddEntrance(image->Object(), "TargetTextPopAnimation", 0.4f, 1.6f);
     animator->SetEnabled(true);
   };

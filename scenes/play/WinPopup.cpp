@@ -39,7 +39,7 @@ void BuildWinPopup(const Node& root) {
     panel->starControllerList.push_back(star);
   }
 
-  const auto chef = BuildPopupDumo(body, {-195, -130}, 0.92f);
+  const auto chef = BuildPopupDumo(body, {-210, -140}, 0.88f);
   root->GetInChildren<DumoManager>()->levelEndWinDumoController = chef;
   panel->panelDumoObject = chef->parentObject;
   const Node score = kit::Inset(body, {220, 100}, {360, 250});

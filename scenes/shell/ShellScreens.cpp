@@ -32,10 +32,12 @@ Ref<Animator> AnnounceAnimator(const Node& canvas, const Node& sign) {
 Node BuildAnnouncePanel(const Node& root) {
   const Node canvas = kit::ClosedCanvas(root, "Announce", sorting::kPopup);
   canvas->Add<CanvasGroup>()->alpha = 0;
-  kit::Dim(canvas, 0.45f);
-  const Node sign = canvas->AddChild("Sign", {0, -60}, {960, 480});
-  kit::Frame(sign, "Announce_Title");
-  const Node row = sign->AddChild("Goals", {0, -20}, {820, 220});
+  kit::Dim(canvas, 0.55f);
+  const Node sign = canvas->AddChild("Sign", {0, -60}, {1040, 500});
+  kit::Rays(sign, {}, 1500);
+  kit::Frame(sign->AddChild("Board", {}, sign->Size()), "Announce_Title");
+  kit::Skewer(sign, {34, 0}, 740);  // runs through the goals' pictures
+  const Node row = sign->AddChild("Goals", {34, -28}, {820, 220});
 
   const auto panel = canvas->Add<AnnouncePanel>();
   panel->myAnimator = AnnounceAnimator(canvas, sign);
@@ -54,7 +56,7 @@ Node BuildAnnouncePanel(const Node& root) {
 void BuildHeaderInGame(const Node& root) {
   const Node canvas = kit::ClosedCanvas(root, "HeaderInGame", sorting::kHeader);
   const auto panel = canvas->Add<HeaderInGamePanel>();
-  kit::Plank(canvas, {0, 1074}, {720, 172});  // hides the score bar
+  kit::Plank(canvas, {0, 1074}, {1070, 190});  // hides the level, the score bar and the gear
   BuildCoinCounter(canvas, {0, 1080}, Bind(panel, &HeaderInGamePanel::OnClick_Buy));
 }
 

@@ -53,7 +53,7 @@ void BuildTipBox(const Node& root) {
 
 void BuildUpgrades(const Node& root) {
   const auto [body, panel] = kit::Popup<TipBoxUpgradePanel>(
-      root, "Store_TipBoxes", {.height = 1400, .width = 1000, .order = sorting::kPopupOverPopup});
+      root, "Store_TipBoxes", {.height = 1500, .width = 1000, .order = sorting::kPopupOverPopup});
   panel->currentEfficiencyStringData = "TipBox_Current";
   panel->currentEfficiencyText = kit::Label(body, kit::kHeading, {0, 520}, {800, 80});
   kit::Text(body, "TipBox_AddUp", kit::kSmall.Sized(40), {0, 410}, {800, 120});

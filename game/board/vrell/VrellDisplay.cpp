@@ -1,6 +1,7 @@
 #include "game/board/vrell/VrellDisplay.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/catalogues/SpriteManager.h"
 
@@ -15,6 +16,7 @@ void VrellDisplay::SetCapacity(int capacity) {
 }
 
 void VrellDisplay::Show(const std::vector<FoodType>& foods) {
+  canvas->sortingOrder = foods.empty() ? emptyOrder : ladenOrder;
   for (size_t i = 0; i < slots.size(); ++i) {
     const Slot& slot = slots[i];
     const Sprite sprite = i < foods.size() ? SpriteManager::Instance->GetFoodSprite(foods[i]) : Sprite();

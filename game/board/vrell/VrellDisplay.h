@@ -6,6 +6,7 @@
 #include "game/data/BoardTypes.h"
 
 class Animator;
+class Canvas;
 class Image;
 
 // The skewer that lies above the board, out from under the player's finger. It shows the chain's foods in their order,
@@ -24,6 +25,9 @@ class VrellDisplay : public Component {
   Node shaft;
   float widestSpacing = 0, longestShaft = 0;
   Ref<Animator> animator;
+  // With food on it, the skewer stands above the focus overlay.
+  Ref<Canvas> canvas;
+  int emptyOrder = 0, ladenOrder = 0;
 
   void SetCapacity(int capacity);
   void Show(const std::vector<FoodType>& foods);

@@ -28,6 +28,8 @@ void DialogHandler::UpdateText() {
   const TutorialManager& tutorial = *TutorialManager::Instance;
   if (tutorial.PreviousTutorialType() == TutorialType::FirstPlayFifthSubLevel) return;
   if (tutorial.ActiveTutorialType() == TutorialType::MagicHatLeft) return MagicLeft();
+  // The player would have used the power-up by the time that a greeting or a tip was over.
+  if (tutorial.IsExplainingPowerUp()) DialogPanel::Instance->InstantClose(false);
   if (tutorial.ActiveTutorialType() == TutorialType::MagicHat) {
     DialogPanel::Instance->LocalizedArguments().count = PowerUpManager::Instance->defaultMagicCardHealth;
   }

@@ -50,6 +50,17 @@ TEST_F(LabelTest, WrapsThenShrinksThenOwnsUpToOverflowing) {
   EXPECT_GT(wrapped.y, 3 * line.y);
 }
 
+TEST_F(LabelTest, ACentredTextLeavesNoLoneWordOnItsLastLine) {
+  const auto label = Make<Label>();
+  label->SetText("meat meat\nmeat meat");
+  const Vec2 even = label->PreferredSize();
+
+  label->style.wraps = true;
+  label->Object()->SetSize(even * Vec2(1.8f, 1));  // room for three words
+  label->SetText("meat meat meat meat");
+  EXPECT_THAT(label->PreferredSize(), IsAt(even.x, even.y));
+}
+
 TEST_F(LabelTest, AKeyFollowsTheLocaleUntilATextReplacesIt) {
   WriteContent("strings/test.json", R"({"Test_Left": {"en": "{count} left", "tr": "{count} tane daha kaldı"}})");
   Restart();

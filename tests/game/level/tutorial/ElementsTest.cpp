@@ -51,6 +51,14 @@ TEST_F(ElementsTest, TheBoxScriptPointsAtTheLastCardWhenThereIsNoSecond) {
   EXPECT_EQ(OrderManager::Instance->CorrectOrder, 4);
 }
 
+TEST_F(ElementsTest, APowerUpsInstructionCutsTheGreetingShort) {
+  Shortcuts::OpenLevel(phone, 18);
+  ASSERT_TRUE(phone.WaitUntil([&] { return !Line().empty(); }));
+  PowerUpManager::Instance->UsePowerUp(PowerUpType::Mouth);
+  phone.Advance(0.6f);
+  EXPECT_TRUE(Sight::ShowsKey("Tutorial_MouthTutorial"));
+}
+
 TEST_F(ElementsTest, APowerUpTakesOverFromAScript) {
   Open(25);
   pupil.FollowHand();

@@ -9,7 +9,6 @@
 #include "game/board/powerups/PowerUpController.h"
 #include "game/board/powerups/PowerUpManager.h"
 #include "game/foundation/vision/CVDFilter.h"
-#include "game/level/chef/DialogPanel.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "tools/playtest/commands/screens/Scripts.h"
 #include "tools/playtest/phone/Sight.h"
@@ -53,12 +52,6 @@ constexpr char kFire[] = R"({
 void Open(Tour& tour, int level, const std::string& board) {
   tour.phone.WriteContent(fmt::format("levels/{}-1.json", level), board);
   tour.OpenLevel(level);
-}
-
-// The chef's explanation would have to wait behind his greeting.
-void OpenWithEveryPowerUp(Tour& tour) {
-  Open(tour, 18, kAllFoods);
-  tour.Await("the end of the greeting", [] { return DialogPanel::Instance->CurrentLine().empty(); });
 }
 
 void TapPowerUp(Tour& tour, PowerUpType type) {
@@ -123,7 +116,7 @@ void Fire(Tour& tour) {
 }
 
 void Mouth(Tour& tour) {
-  OpenWithEveryPowerUp(tour);
+  Open(tour, 18, kAllFoods);
   TapPowerUp(tour, PowerUpType::Mouth);
   tour.Shot("choose", Popup::PowerUpUse);
   tour.phone.Tap(Tour::CellOnScreen({2, 3}));
@@ -134,7 +127,7 @@ void Mouth(Tour& tour) {
 }
 
 void Pan(Tour& tour) {
-  OpenWithEveryPowerUp(tour);
+  Open(tour, 18, kAllFoods);
   TapPowerUp(tour, PowerUpType::Pan);
   tour.Shot("toss");
   Inventory::PowerUpAmountAdd(PowerUpType::Pan, -Inventory::GetPowerUpAmount(PowerUpType::Pan));
@@ -145,7 +138,7 @@ void Pan(Tour& tour) {
 }
 
 void Hat(Tour& tour) {
-  OpenWithEveryPowerUp(tour);
+  Open(tour, 18, kAllFoods);
   TapPowerUp(tour, PowerUpType::MagicHat);
   tour.Shot("cards", Popup::MagicHat);
   const Vec2 cell = Tour::CellOnScreen({3, 4});
