@@ -41,18 +41,13 @@ float Animator::ClipLength(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
-  parameters_[std::string(parameter)] = {value};
-  mayTransition_ = true;
-}
-
-void Animator::SetTrigger(std::string_view parameter) {
-  parameters_[std::string(parameter)] = {1, true};
+  parameters_[std::string(parameter)] = value;
   mayTransition_ = true;
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
   const auto found = parameters_.find(parameter);
-  return found == parameters_.end() ? 0 : found->second.value;
+  return found == parameters_.end() ? 0 : found->second;
 }
 
 void Animator::OnAnimate() {
@@ -80,8 +75,5 @@ bool Animator::Allows(const Transition& transition) const {
 
 void Animator::TakeTransition() {
   const auto taken = std::ranges::find_if(transitions_, [this](const Transition& each) { return Allows(each); });
-  if (taken == transitions_.end()) return;
-  const auto cause = parameters_.find(taken->condition.parameter);
-  if (cause != parameters_.end() && cause->second.isTrigger) parameters_.erase(cause);
-  Play(taken->to);
+  if (taken != transitions_.end()) Play(taken->to);
 }

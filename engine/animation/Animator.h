@@ -42,8 +42,6 @@ class Animator : public Component {
   void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
   void SetInt(std::string_view parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }
   void SetFloat(std::string_view parameter, float value);
-  // A flag that the transition it causes clears again.
-  void SetTrigger(std::string_view parameter);
   bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
   float GetFloat(std::string_view parameter) const;
 
@@ -54,17 +52,13 @@ class Animator : public Component {
     std::string from, to;
     Condition condition;
   };
-  struct Parameter {
-    float value = 0;
-    bool isTrigger = false;
-  };
 
   bool Allows(const Transition& transition) const;
   void TakeTransition();
 
   std::vector<AnimationClip> clips_;
   std::vector<Transition> transitions_;
-  std::map<std::string, Parameter, std::less<>> parameters_;
+  std::map<std::string, float, std::less<>> parameters_;
   size_t current_ = 0;
   float time_ = 0;
   bool justEntered_ = true, settled_ = false, mayTransition_ = true;

@@ -38,7 +38,6 @@ class ParticleSystem : public Drawable {
   void Stop() { playing_ = false; }
   void Clear() { particles_.clear(); }
   void Emit(int count);
-  bool IsPlaying() const { return playing_; }
   size_t Count() const { return particles_.size(); }
 
   void OnEnable() override;

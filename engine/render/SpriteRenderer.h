@@ -16,7 +16,6 @@ class SpriteRenderer : public Drawable {
   Vec2 size{0};
   bool tiled = false;
 
-  Rect WorldBounds() const { return Object()->ToWorld().Bounds(LocalBounds()); }
   void Draw(Painter& painter) const override;
 
  private:

@@ -6,11 +6,6 @@ namespace {
 
 class MadeByLoader : public Component {};
 
-// Lives in the waiting routine's frame, so the request lapses when that routine is stopped.
-struct Request : Tracked {
-  bool answered = false;
-};
-
 }  // namespace
 
 void Assets::Instantiate(const AssetReference& asset, Node parent, Callback<Node> onComplete) {
@@ -23,15 +18,6 @@ void Assets::Instantiate(const AssetReference& asset, Node parent, Callback<Node
       asset.Build()(node);
     }));
   });
-}
-
-Routine Assets::InstantiateInto(Node* instance, AssetReference asset, Node parent) {
-  Request request;
-  Instantiate(asset, parent, Bind(&request, [&request, instance](Node made) {
-                *instance = std::move(made);
-                request.answered = true;
-              }));
-  co_await Until([&] { return request.answered || !parent; });
 }
 
 bool Assets::Release(const Node& instance) {

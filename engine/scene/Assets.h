@@ -27,9 +27,6 @@ namespace Assets {
 // parent, or whose callback's owner, is gone by then makes nothing.
 void Instantiate(const AssetReference& asset, Node parent, Callback<Node> onComplete = {});
 
-// Waits for an instance inside a routine: `Node coin; co_await Assets::InstantiateInto(&coin, asset, parent);`.
-Routine InstantiateInto(Node* instance, AssetReference asset, Node parent);
-
 // Destroys the object at the end of the frame, whoever made it; none is ignored. Answers whether the loader made it.
 bool Release(const Node& instance);
 

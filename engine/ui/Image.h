@@ -10,14 +10,11 @@ class Image : public Drawable {
     KeepAspect,  // as large as fits, centred
     Tiled,
   };
-  // From the left, from the bottom, or clockwise from the top.
-  enum class Fill { Horizontal, Vertical, Radial };
 
   explicit Image(Sprite picture = {}, Mode drawMode = Mode::Stretch) : mode(drawMode) { sprite = picture; }
 
   Mode mode;
-  Fill fill = Fill::Horizontal;
-  // How much is shown, 0 to 1. A picture is cut there; a nine-sliced or tiled one is drawn shorter.
+  // How much is shown, from the left, 0 to 1. A picture is cut there; a nine-sliced or tiled one is drawn shorter.
   float fillAmount = 1;
   // How large borders and tiles are drawn.
   float pixelSize = 1;

@@ -7,12 +7,6 @@ namespace board {
 
 Sprite FoodSprite(FoodType food) { return SpriteManager::Instance->GetFoodSprite(food); }
 
-Color JuiceColor(FoodType food) {
-  static constexpr std::array<uint32_t, 9> kByFood{0xCE4640, 0xB552C6, 0xEE3E28, 0x2C9C38, 0xFFE53D,
-                                                   0xE5963A, 0xFFCB2B, 0xA4E04C, 0x8E4C28};
-  return Color::Hex(kByFood.at(Index(food)));
-}
-
 Ref<SpriteRenderer> AddSprite(const Node& parent, Sprite sprite, Vec2 pixels, float scale, int order) {
   const Node object = parent->AddChild(sprite ? sprite->name : "Sprite", Cells(pixels));
   object->localScale = {scale, scale, 1};

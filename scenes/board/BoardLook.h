@@ -23,7 +23,6 @@ inline constexpr const char* kPowerUpMeshLayer = "PowerUpMesh";
 inline Vec2 Cells(Vec2 pixels) { return pixels / kPixelsPerUnit; }
 
 Sprite FoodSprite(FoodType food);
-Color JuiceColor(FoodType food);
 
 // A new child with a picture. Of two pieces at one depth, the later is drawn on top.
 Ref<SpriteRenderer> AddSprite(const Node& parent, Sprite sprite, Vec2 pixels = {}, float scale = 1,

@@ -7,6 +7,7 @@
 #include "game/board/food/HologramController.h"
 #include "game/foundation/catalogues/MaterialManager.h"
 #include "game/foundation/catalogues/MeshManager.h"
+#include "scenes/FoodColors.h"
 #include "scenes/board/BoardLook.h"
 #include "scenes/board/BoardPieces.h"
 
@@ -86,7 +87,7 @@ MaterialData Materials() {
   MaterialData data{.frozenShadowMaterial = faint, .hologramShadowMaterial = faint, .balloonShadowMaterial = faint};
   for (const FoodType food : EnumValues<FoodType>()) {
     data.foodShadowMaterials.emplace_back(kWhite);
-    data.ingredientBoxMaterials.emplace_back(JuiceColor(food));
+    data.ingredientBoxMaterials.emplace_back(FoodColors().at(food));
   }
   return data;
 }

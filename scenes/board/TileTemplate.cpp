@@ -1,12 +1,12 @@
 // One cell: its plate and marks, the places for its contents, and the effects that outlast any one food.
 
-#include "engine/core/EnumNames.h"
 #include "engine/ui/TouchArea.h"
 #include "game/board/food/FoodController.h"
 #include "game/board/food/FoodJuiceController.h"
 #include "game/board/obstacles/ObstacleController.h"
 #include "game/board/outline/OutlineManager.h"
 #include "game/board/tile/TileTapArea.h"
+#include "scenes/FoodColors.h"
 #include "scenes/board/BoardLook.h"
 #include "scenes/board/BoardPieces.h"
 
@@ -33,7 +33,7 @@ Ref<FoodJuiceController> AddJuice(const Node& cell) {
   const auto drops = AddDebris(cell, "fx/drop", 7, {kWhite}, 0.2f);
   const auto juice = drops->Object()->Add<FoodJuiceController>();
   juice->foodJuiceRenderers = {drops};
-  for (const FoodType food : EnumValues<FoodType>()) juice->foodJuiceColorsList.push_back({food, JuiceColor(food)});
+  for (const auto& [food, color] : FoodColors()) juice->foodJuiceColorsList.push_back({food, color});
   juice->animator = drops->Object()->Add<Animator>();
   juice->animator->AddState(AnimationClip("Idle"));
   juice->animator->AddState(AnimationClip("Juice_Drop_Effect").Event(0, PlayOf(drops)));

@@ -12,14 +12,6 @@ std::string FaceName(std::string_view shape, Tone tone) {
   return std::string(shape) + kTones.at(static_cast<size_t>(tone));
 }
 
-void DressControl(Control& control) {
-  SceneObject& object = *control.Object();
-  const Ref<CanvasGroup> group = object.Get<CanvasGroup>();
-  control.dimmedGroup = group ? group : object.Add<CanvasGroup>();
-  control.minSize = kTouchSize;
-  object.Add<BoingButton>();
-}
-
 ButtonParts ButtonOn(const Ref<Image>& face, std::string name, Callback<> onClick) {
   const Node node = face->Object();
   node->name = std::move(name);
@@ -31,7 +23,10 @@ ButtonParts ButtonOn(const Ref<Image>& face, std::string name, Callback<> onClic
 Ref<::Button> MakeButton(const Node& node, Callback<> onClick) {
   const auto button = node->Add<::Button>();
   button->onClick.Add(std::move(onClick));
-  DressControl(*button);
+  const Ref<CanvasGroup> group = node->Get<CanvasGroup>();
+  button->dimmedGroup = group ? group : node->Add<CanvasGroup>();
+  button->minSize = kTouchSize;
+  node->Add<BoingButton>();
   return button;
 }
 
@@ -81,20 +76,6 @@ ButtonParts CloseButton(const Node& body, Callback<> onClick, Vec2 inset) {
   parts.node->name = "Close";
   parts.node->anchorMin = parts.node->anchorMax = Vec2(1);
   return parts;
-}
-
-Ref<Toggle> Switch(const Node& parent, Vec2 position) {
-  const Node node = parent->AddChild("Switch", position, {180, 92});
-  const auto look = [&node](Sprite track, float knobX) {
-    const Node side = Icon(node, track)->Object();
-    Icon(side, "ui/knob", {knobX, 0});
-    return side;
-  };
-  const auto toggle = node->Add<Toggle>();
-  toggle->offLook = look("ui/toggle_off", -44);
-  toggle->onLook = look("ui/toggle_on", 44);
-  DressControl(*toggle);
-  return toggle;
 }
 
 }  // namespace kit

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
 #include "scenes/kit/Widgets.h"
 
 // Every button swells under the finger, fades while it is not interactable, and is touched over at least kTouchSize.
@@ -39,8 +38,5 @@ ButtonParts RoundButton(const Node& parent, Sprite icon, Vec2 position, Callback
 ButtonParts IconButton(const Node& parent, Sprite icon, Vec2 position, Callback<> onClick, float size = 132);
 // The red cross, that far in from the top right corner of a popup's body.
 ButtonParts CloseButton(const Node& body, Callback<> onClick, Vec2 inset = {40, 40});
-
-// An on/off switch, 180 by 92.
-Ref<Toggle> Switch(const Node& parent, Vec2 position);
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/ui/PagedView.h"
+#include "engine/ui/Toggle.h"
 #include "game/foundation/shell/MenuButtonController.h"
 #include "game/foundation/shell/MenuButtonManager.h"
 #include "scenes/kit/Kit.h"

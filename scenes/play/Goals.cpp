@@ -3,6 +3,7 @@
 #include "game/level/targets/CanvasFoodTransition.h"
 #include "game/level/targets/CanvasGoals.h"
 #include "game/level/targets/LevelTargetManager.h"
+#include "scenes/FoodColors.h"
 #include "scenes/play/PlayPieces.h"
 #include "scenes/play/PlayScreens.h"
 #include "scenes/shell/ShellScreens.h"
@@ -23,7 +24,7 @@ void BuildFlyingIcons(const Node& root) {
   flights->colorFadeIn = {.time = 0.08f, .targetFloat = 1};
   flights->colorFadeOut = {.delay = 0.48f, .time = 0.08f, .targetFloat = 0.4f};
   flights->scalePercent = 18;
-  flights->foodTypeColors = play::FoodColors();
+  flights->foodTypeColors = FoodColors();
   flights->obstacleTypeColors = {{ObstacleType::IngredientBox, kit::kWood},
                                  {ObstacleType::Fire, Color::Hex(0xFF8A2B)},
                                  {ObstacleType::JokerBomb, kit::kSaffron},

@@ -3,6 +3,7 @@
 #include "game/level/orders/OrderDisplayLength.h"
 #include "game/level/orders/OrderManager.h"
 #include "game/level/orders/PanelOrderDisplayPriorityAnimation.h"
+#include "scenes/FoodColors.h"
 #include "scenes/play/OrderCard.h"
 #include "scenes/play/PlayPieces.h"
 #include "scenes/play/PlayScreens.h"
@@ -36,7 +37,7 @@ Ref<Canvas> BuildOrderColumn(const Node& root) {
   orders->garbage->SetActive(false);
   orders->orderDisplayNormal = {"OrderCard", std::bind_front(BuildOrderCard, PinType::normal)};
   orders->orderDisplayAllYouCanEat = {"ComboCard", std::bind_front(BuildOrderCard, PinType::combo)};
-  orders->backLightColors = play::FoodColors();
+  orders->backLightColors = FoodColors();
   SetPace(*orders);
 
   const Node column = canvas->AddChild("Column", play::FromTopLeft(864, 604), {kOrderCardWidth, 1320});

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "game/data/BoardTypes.h"
 #include "game/level/popups/LevelTitledPopup.h"
 #include "scenes/kit/Kit.h"
 
@@ -18,9 +16,6 @@ namespace play {
 
 // A place on the design, by its distance from the left and the top edge.
 inline Vec2 FromTopLeft(float x, float y) { return {x - kDesignSize.x / 2, kDesignSize.y / 2 - y}; }
-
-// The colour that stands for each food.
-std::map<FoodType, Color> FoodColors();
 
 Ref<Popping> AddPop(const Node& node, float percent);
 // An animator whose one clip makes the object spring out of nothing. It sleeps until it is enabled.

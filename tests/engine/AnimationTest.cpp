@@ -14,7 +14,7 @@ TEST_F(AnimationTest, CurvesHaveTheirShapesAndHoldTheirEnds) {
   EXPECT_EQ(Curve::Linear().Evaluate(INFINITY), 1);
 }
 
-TEST_F(AnimationTest, ATriggerPlaysAClipThroughItsEventsAndBack) {
+TEST_F(AnimationTest, AFlagPlaysAClipThroughItsEventsAndBack) {
   const auto animator = Make<Animator>();
   const Node body = animator->Object()->AddChild("Body", {0, 10});
   int takeOffs = 0, breaths = 0;
@@ -28,8 +28,9 @@ TEST_F(AnimationTest, ATriggerPlaysAClipThroughItsEventsAndBack) {
 
   Advance(3);
   EXPECT_EQ(breaths, 3);
-  animator->SetTrigger("go");
+  animator->SetBool("go", true);
   Advance(0.5f);
+  animator->SetBool("go", false);
   EXPECT_TRUE(animator->IsIn("Base Layer.Jump"));
   EXPECT_NEAR(animator->NormalizedTime(), 0.5, 1e-3);
   EXPECT_NEAR(body->anchoredPosition.y, 40, 0.1);

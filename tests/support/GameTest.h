@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/foundation/panels/PanelManager.h"
 #include "tools/playtest/phone/Phone.h"
 #include "tools/playtest/phone/Shortcuts.h"
 #include "tools/playtest/phone/Sight.h"
@@ -11,6 +12,23 @@
 class GameTest : public testing::Test {
  protected:
   ~GameTest() override { EXPECT_THAT(phone.Exceptions(), testing::IsEmpty()); }
+
+  Sandbox& Services() { return phone.Services(); }
+  // Goes on with another phone, which has never run the game.
+  void ChangePhone() {
+    phone.Kill();
+    phone.config.dataFolder += "-next";
+  }
+  // Goes on with that player's own phone, as they left it.
+  void SwitchPlayer(const std::string& account) {
+    phone.Kill();
+    phone.services.account = account;
+    phone.config.dataFolder.replace_filename(account);
+  }
+
+  static Node Named(std::string_view name) { return Scenes::Root()->Find(name); }
+  static bool IsOpen(PanelPopupType type) { return PanelManager::Instance->ReachPopupPanel(type)->IsOpen(); }
+  static bool IsOpen(PanelType type) { return PanelManager::Instance->ReachPanel(type)->IsOpen(); }
 
   Phone phone;
 };

@@ -51,7 +51,6 @@ class LevelTest : public ServicesTest {
   static int Score() { return ScoreManager::Instance->GetScore(); }
   static int Hearts() { return DataManager::Record().heart; }
   static bool IsRunningFlagSet() { return Prefs::GetInt(PlayerPrefKey::QUIT_WHILE_PLAYING) == 1; }
-  static bool IsOpen(Popup type) { return PanelManager::Instance->ReachPopupPanel(type)->IsOpen(); }
   static std::vector<int> Patience() {
     std::vector<int> patience;
     for (const auto& card : Queue().listOrderController) patience.push_back(card->orderData.health);

@@ -13,14 +13,7 @@ class ServicesTest : public GameTest, public Tracked {
     Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
   }
 
-  Sandbox& Services() { return phone.Services(); }
   void OpenMenu(int reachedLevel = 2) { Shortcuts::OpenMenu(phone, reachedLevel); }
-
-  // Goes on with another phone, which has never run the game.
-  void ChangePhone(const std::string& name) {
-    phone.Kill();
-    phone.config.dataFolder.replace_filename(name);
-  }
 
   // Each as "name key=value key=value", with the keys in order.
   std::vector<std::string> Reported(AnalyticsService service, size_t first = 0) {

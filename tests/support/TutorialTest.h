@@ -9,6 +9,7 @@
 #include "tests/support/GameTest.h"
 #include "tests/support/Pupil.h"
 
+// The whole game, played by a pupil, with a look at where the tutorial stands.
 class TutorialTest : public GameTest {
  protected:
   static bool IsAt(TutorialType step) {

@@ -91,6 +91,17 @@ std::string TimeText::FormatDuration(TimeSpan span) {
   return text;
 }
 
+std::string TimeText::TwoDigits(int64_t value) { return fmt::format("{:02}", value); }
+
+std::string TimeText::MinutesAndSeconds(TimeSpan span) {
+  const hh_mm_ss clock(span);
+  return TwoDigits(clock.minutes().count()) + ':' + TwoDigits(clock.seconds().count());
+}
+
+std::string TimeText::Countdown(TimeSpan span) {
+  return abs(span) < hours(1) ? MinutesAndSeconds(span) : FormatClock(span);
+}
+
 void MyTimer::Active(DateTime startTime, TimeSpan process) {
   startDate_ = startTime;
   processTimeSpan_ = process;

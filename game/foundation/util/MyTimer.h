@@ -6,15 +6,22 @@
 
 #include "engine/core/Time.h"
 
-// The two halves of a timer's save text: "05/03/2022 14:07:09" and "1.02:00:00".
+// Times as text, for a save and for the screen.
 namespace TimeText {
 
+// The two halves of a timer's save text: "05/03/2022 14:07:09" and "1.02:00:00".
 std::string FormatDate(DateTime time);
 std::optional<DateTime> ParseDate(std::string_view text);
 // Remote configuration writes its dates year first: "2022/02/21 15:00:00".
 std::optional<DateTime> ParseRemoteDate(std::string_view text);
 std::string FormatDuration(TimeSpan span);
 std::optional<TimeSpan> ParseDuration(std::string_view text);
+
+std::string TwoDigits(int64_t value);
+// "07:09". Whole hours are left out.
+std::string MinutesAndSeconds(TimeSpan span);
+// The same, and "01:07:09" from an hour up.
+std::string Countdown(TimeSpan span);
 
 }  // namespace TimeText
 

@@ -69,8 +69,7 @@ void HelperBuyController::Populate() {
 Routine HelperBuyController::DisplayTimer(MyTimer timer) {
   do {
     // The first second is already under way, so twenty minutes start at 19:59.
-    const std::chrono::hh_mm_ss left(timer.RemainTime() - TimeSpan(1));
-    remainText->SetText(GetStringFormat(left.minutes().count()) + ':' + GetStringFormat(left.seconds().count()));
+    remainText->SetText(TimeText::MinutesAndSeconds(timer.RemainTime() - TimeSpan(1)));
     co_await Seconds(1);
   } while (timer.IsActive());
   Populate();

@@ -18,7 +18,7 @@ class HelperBuyController : public Component {
  public:
   using HelperType = ::HelperType;
 
-  static std::string GetStringFormat(int64_t value) { return fmt::format("{:02}", value); }
+  static std::string GetStringFormat(int64_t value) { return TimeText::TwoDigits(value); }
 
   void OnEnable() override;
   void OnStart() override { RemoteFetched(); }

@@ -10,9 +10,7 @@ void TipBoxBoosterDisplay::Populate(int percent, MyTimer myTimer) {
 
 Routine TipBoxBoosterDisplay::UpdateText(MyTimer myTimer) {
   while (myTimer.IsActive()) {
-    const std::chrono::hh_mm_ss left(myTimer.RemainTime());
-    const std::string hours = left.hours().count() > 0 ? GetString(left.hours().count()) + ':' : "";
-    remainText->SetText(hours + GetString(left.minutes().count()) + ':' + GetString(left.seconds().count()));
+    remainText->SetText(TimeText::Countdown(myTimer.RemainTime()));
     co_await Seconds(1);
   }
   Object()->SetActive(false);

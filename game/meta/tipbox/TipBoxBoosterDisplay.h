@@ -10,7 +10,7 @@ class Label;
 // The tip box popup's note of a running free box: what it adds and how long it lasts. It hides itself at the end.
 class TipBoxBoosterDisplay : public Component {
  public:
-  static std::string GetString(int64_t value) { return fmt::format("{:02}", value); }
+  static std::string GetString(int64_t value) { return TimeText::TwoDigits(value); }
 
   void OnDisable() override { StopAllRoutines(); }
 

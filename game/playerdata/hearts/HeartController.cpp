@@ -37,10 +37,7 @@ void HeartController::UpdateHeartText() {
 
 Routine HeartController::DisplayTimer(MyTimer timer) {
   do {
-    const std::chrono::hh_mm_ss remain(timer.RemainTime());
-    const std::string hours = remain.hours().count() > 0 ? GetStringFormat(remain.hours().count()) + ':' : "";
-    counterText->SetText(hours + GetStringFormat(remain.minutes().count()) + ':' +
-                         GetStringFormat(remain.seconds().count()));
+    counterText->SetText(TimeText::Countdown(timer.RemainTime()));
     co_await Seconds(1);
   } while (timer.IsActive());
   UpdateHeartText();

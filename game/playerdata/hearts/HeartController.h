@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/foundation/util/MyTimer.h"
 
 class Button;
 class Image;
 class Label;
-class MyTimer;
 
 // The hearts in the main menu's header: the count with its refill countdown, or the infinite sign with the time left.
 class HeartController : public Component {
  public:
-  static std::string GetStringFormat(int64_t value) { return fmt::format("{:02}", value); }
+  static std::string GetStringFormat(int64_t value) { return TimeText::TwoDigits(value); }
 
   void OnEnable() override;
   // The arrival is announced only once the loading screen has faded, and the header shows through it before that.

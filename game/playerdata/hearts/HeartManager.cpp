@@ -110,12 +110,10 @@ void HeartManager::TimeCheck() {
 
 std::string HeartManager::GetRestoreHeartTimeString() const {
   // A period can run out between two checks.
-  const std::chrono::hh_mm_ss remain(std::max(timer_.GetClosestEventRemain(PerTime()), TimeSpan::zero()));
-  return ConvertTimeDisplay(static_cast<int>(remain.minutes().count())) + ':' +
-         ConvertTimeDisplay(static_cast<int>(remain.seconds().count()));
+  return TimeText::MinutesAndSeconds(std::max(timer_.GetClosestEventRemain(PerTime()), TimeSpan::zero()));
 }
 
-std::string HeartManager::ConvertTimeDisplay(int value) { return fmt::format("{:02}", value); }
+std::string HeartManager::ConvertTimeDisplay(int value) { return TimeText::TwoDigits(value); }
 
 void HeartManager::TEST_ADD_INFINITE_HEART(int min) { UnlockInfiniteHeart(std::chrono::minutes(min)); }
 

@@ -83,18 +83,12 @@ TEST_F(DrawingTest, NineSlicesKeepTheirCornersAndFillsStopWhereTheyShould) {
   SpawnCanvas([](Node canvas) {
     Box(canvas, {}, {800, 400}, kRed, "ui/rounded");
     Box(canvas, {0, 500}, {800, 100}, kGreen, "ui/rounded")->fillAmount = 0.25f;
-    const auto pie = Box(canvas, {0, -600}, {400, 400}, kBlue);
-    pie->fill = Image::Fill::Radial;
-    pie->fillAmount = 0.375f;
   });
   Capture();
   EXPECT_THAT(At(397, 197), Shows(kGround));
   EXPECT_THAT(At(380, 180), Shows(kRed));
   EXPECT_THAT(At(-210, 500), Shows(kGreen));
   EXPECT_THAT(At(-190, 500), Shows(kGround));
-  EXPECT_THAT(At(190, -410), Shows(kBlue));
-  EXPECT_THAT(At(150, -730), Shows(kBlue));
-  EXPECT_THAT(At(130, -750), Shows(kGround));
 }
 
 TEST_F(DrawingTest, AScrolledColumnIsLaidOutAndCutAtItsView) {

@@ -7,6 +7,7 @@
 #include "game/playerdata/save/DataManager.h"
 #include "scenes/phone/HouseAd.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/players/LevelPlay.h"
 
 // The whole game in its main menu.
 class MainMenuTest : public GameTest {
@@ -23,9 +24,6 @@ class MainMenuTest : public GameTest {
     phone.Frames(5);
   }
 
-  static Node Named(std::string_view name) { return Scenes::Root()->Find(name); }
-  static bool IsOpen(PanelPopupType type) { return PanelManager::Instance->ReachPopupPanel(type)->IsOpen(); }
-  static bool IsOpen(PanelType type) { return PanelManager::Instance->ReachPanel(type)->IsOpen(); }
   static int ShownCoins() { return std::stoi(HeaderCoinManager::Instance->coinText->Text()); }
 
   void Tap(std::string_view name) { ASSERT_TRUE(phone.Tap(Named(name), 10)) << name; }
@@ -34,6 +32,21 @@ class MainMenuTest : public GameTest {
   void TapClose(PanelPopupType type) {
     ASSERT_TRUE(phone.Tap(PanelManager::Instance->ReachPopupPanel(type)->Object()->Find("Close")));
     ASSERT_TRUE(phone.WaitUntil([&] { return !IsOpen(type); }, 2));
+  }
+
+  void PlayToWin() {
+    Player player(Player::Kind::Careful, 1);
+    ASSERT_EQ(LevelPlay(phone, player).PlayToEnd(), LevelPlay::Ending::Won);
+  }
+
+  // From a level's popup, through the level and its tip, back to the menu.
+  void WinChosenLevel() {
+    TapText("Level_Play");
+    Shortcuts::WaitForScene(phone, "GameScene");
+    ASSERT_NO_FATAL_FAILURE(PlayToWin());
+    TapText("Win_Next");
+    TapText("TipBox_Collect");
+    Shortcuts::WaitForScene(phone, "MainMenu");
   }
 
   void WatchAd() {

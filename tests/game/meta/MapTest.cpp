@@ -13,7 +13,6 @@
 #include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/hearts/HeartManager.h"
-#include "tools/playtest/players/LevelPlay.h"
 
 namespace {
 
@@ -199,13 +198,7 @@ TEST_F(MapTest, TipsWaitForTheTrophiesAndFlyOnce) {
 TEST_F(MapTest, AWonLevelComesBackAsStarsTipsAndQuestProgress) {
   Launch(3);
   TapText("Map_Play");
-  TapText("Level_Play");
-  Shortcuts::WaitForScene(phone, "GameScene");
-  Player player(Player::Kind::Careful, 1);
-  ASSERT_EQ(LevelPlay(phone, player).PlayToEnd(), LevelPlay::Ending::Won);
-  TapText("Win_Next");
-  TapText("TipBox_Collect");
-  Shortcuts::WaitForScene(phone, "MainMenu");
+  ASSERT_NO_FATAL_FAILURE(WinChosenLevel());
 
   EXPECT_LT(ShownCoins(), Wallet::Coin());
   EXPECT_TRUE(IsCentred(4));

@@ -44,9 +44,7 @@ class ProfileTest : public ShopTest {
 
   void BecomeAnotherPlayer(const std::string& account) {
     if (phone.IsRunning()) phone.Advance(1);
-    phone.Kill();
-    phone.services.account = account;
-    phone.config.dataFolder.replace_filename(account);
+    SwitchPlayer(account);
   }
 
   void Connect() {

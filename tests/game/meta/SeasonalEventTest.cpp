@@ -94,13 +94,7 @@ TEST_F(SeasonalEventTest, AWonLevelComesBackAsStarsAndTips) {
   Launch(5);
   ASSERT_TRUE(phone.WaitUntil(MapIsOpen, 3));
   Tap("EventLevel 1");
-  TapText("Level_Play");
-  Shortcuts::WaitForScene(phone, "GameScene");
-  Player player(Player::Kind::Careful, 1);
-  ASSERT_EQ(LevelPlay(phone, player).PlayToEnd(), LevelPlay::Ending::Won);
-  TapText("Win_Next");
-  TapText("TipBox_Collect");
-  Shortcuts::WaitForScene(phone, "MainMenu");
+  ASSERT_NO_FATAL_FAILURE(WinChosenLevel());
 
   ASSERT_TRUE(MapIsOpen());
   const auto& buttons = LevelManager::Instance->valentinesLevelControllerList;

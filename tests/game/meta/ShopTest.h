@@ -2,7 +2,6 @@
 
 #include "MainMenuTest.h"
 #include "tools/playtest/phone/Popups.h"
-#include "tools/playtest/players/LevelPlay.h"
 
 // The whole game, with the touches that buying and winning take.
 class ShopTest : public MainMenuTest {
@@ -50,7 +49,6 @@ class ShopTest : public MainMenuTest {
   // Ends with the win popup open.
   void Win(int level) {
     Shortcuts::OpenLevel(phone, level);
-    Player player(Player::Kind::Careful, 1);
-    ASSERT_EQ(LevelPlay(phone, player).PlayToEnd(), LevelPlay::Ending::Won);
+    PlayToWin();
   }
 };

@@ -30,12 +30,6 @@ class PlayerTest : public GameTest {
     Launch([=](Sandbox& services) { services.SetFault(service, fault); });
   }
 
-  // The same account on a phone that has never seen the game.
-  void ChangePhone() {
-    phone.Kill();
-    phone.config.dataFolder += "-next";
-  }
-
   static Ref<FirebaseDatabaseManager> Cloud() { return FirebaseDatabaseManager::Instance; }
   static UserFirebaseDatabase& Record() { return DataManager::Record(); }
 

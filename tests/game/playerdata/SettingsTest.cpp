@@ -19,7 +19,6 @@ using testing::ElementsAre;
 class SettingsTest : public PlayerTest {
  protected:
   static SettingsManager& Settings() { return *SettingsManager::Instance; }
-  static Node Named(const std::string& name) { return Scenes::Root()->Find(name); }
 
   void OpenPage() {
     Shortcuts::OpenMenu(phone);
@@ -114,7 +113,7 @@ TEST_F(SettingsTest, ThePopupInALevelSetsSoundsAndOnlyAsksAboutLeaving) {
   EXPECT_FALSE(Settings().soundFx);
   ASSERT_TRUE(phone.TapText("Settings_Quit"));
   EXPECT_FALSE(Sight::Shown<SettingsPanelPopup>());
-  EXPECT_TRUE(PanelManager::Instance->ReachPopupPanel(PanelPopupType::LevelLeaveConfirmation)->IsOpen());
+  EXPECT_TRUE(IsOpen(PanelPopupType::LevelLeaveConfirmation));
   EXPECT_EQ(Record().heart, 5);
 }
 

@@ -159,7 +159,7 @@ TEST_F(PurchaseTest, OneTimeProductsAreRestoredOnANewPhoneWithoutTheCloud) {
   EXPECT_EQ(DataManager::Record().levelRemoveAd, 2);
 
   Services().SetCloudValue("Users/" + Sandbox::CloudUserId("player"), "null");
-  ChangePhone("new phone");
+  ChangePhone();
   OpenMenu();
   ASSERT_EQ(DataManager::Record().levelRemoveAd, 0);
   PressRestore();

@@ -23,8 +23,7 @@ class SignInTest : public ServicesTest {
   }
 
   void BecomePlayer(const std::string& account) {
-    ChangePhone(account);
-    phone.services.account = account;
+    SwitchPlayer(account);
     OpenMenu();
   }
 

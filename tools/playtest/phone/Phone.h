@@ -58,7 +58,6 @@ class Phone {
 
   // Over all runs so far.
   const std::vector<std::string>& Exceptions() const { return exceptions_; }
-  const std::vector<Log::Line>& LogLines() const { return log_; }
   int Logged(std::string_view text) const;
   void ClearLog() { log_.clear(); }
   int Touches() const { return touches_; }
