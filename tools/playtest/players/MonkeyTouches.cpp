@@ -77,7 +77,9 @@ void Monkey::Scribble() {
   for (int steps = random_.Range(2, 30); steps > 0; --steps) {
     const int finger = random_.Range(0, fingers);
     if (!down.contains(finger)) {
-      phone_.Press(down[finger] = Chance(Popups::Open(PanelPopupType::MagicHat) ? 0.7f : 0.15f) ? AnyButton() : Anywhere(), finger);
+      phone_.Press(
+          down[finger] = Chance(Popups::Open(PanelPopupType::MagicHat) ? 0.7f : 0.15f) ? AnyButton() : Anywhere(),
+          finger);
     } else if (Chance(0.3f)) {
       phone_.Lift(down.extract(finger).mapped(), finger);
     } else {
