@@ -74,7 +74,11 @@ Act& Act::Emit(const Ref<ParticleSystem>& particles, float from, float to, float
 
 Act& Act::Swap(const Node& part, const std::string& stem, const Looks& looks) {
   AnimationClip::Steps<Sprite> sprites;
-  for (const auto& [time, look] : looks) sprites.emplace_back(time, "chef/" + stem + (look.empty() ? "" : "_") + look);
+  for (const auto& [time, look] : looks) {
+    std::string name = "chef/" + stem;
+    if (!look.empty()) name.append("_").append(look);
+    sprites.emplace_back(time, name);
+  }
   clip.Swap(part, std::move(sprites));
   return *this;
 }

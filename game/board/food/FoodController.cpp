@@ -61,7 +61,7 @@ void FoodController::FoodFireEffectAnimation(int state, bool isLoop, float loopD
 
 Routine FoodController::FoodFireAnimation(int state, bool isLoop, float loopDelay) {
   const std::string clip = animationClipList.at(state);
-  do {
+  while (true) {
     foodAnimator->SetEnabled(true);
     foodAnimator->Play("Base Layer." + clip);
     if (state == kSinged) {
@@ -70,8 +70,9 @@ Routine FoodController::FoodFireAnimation(int state, bool isLoop, float loopDela
       }
     }
     foodBurnSpriteRenderer->SetEnabled(state == kBurning);
-    if (isLoop) co_await Seconds(loopDelay);
-  } while (isLoop);
+    if (!isLoop) co_return;
+    co_await Seconds(loopDelay);
+  }
 }
 
 void FoodController::ResetFireEffect() {

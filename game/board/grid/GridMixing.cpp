@@ -52,7 +52,7 @@ void GridManager::DealFoods() {
   const std::vector<FoodType> types = ReOrderedTiles();
   const Tiles tiles = PlainFoodTiles();
   for (size_t i = 0; i < tiles.size(); ++i) {
-    const Tile tile = tiles[i];
+    const Tile& tile = tiles[i];
     const bool isLast = i + 1 == tiles.size();
     // The old food stays until the new one is there, or the heap would blink.
     const Node oldFood = tile->foodController->FoodMeshObject();

@@ -92,7 +92,10 @@ class TransitionFunctions : public Component {
   void AddSubQueue(std::vector<Routine> functions);
 
  private:
-  Curve OrDefault(Curve curve) const { return curve.IsEmpty() ? curveDefault : std::move(curve); }
+  Curve OrDefault(Curve curve) const {
+    if (curve.IsEmpty()) return curveDefault;
+    return curve;
+  }
   Routine ListProcess();
 
   std::deque<Routine> listIEnumerator_;

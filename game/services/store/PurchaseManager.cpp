@@ -52,7 +52,7 @@ void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailur
 void PurchaseManager::CheckConsumablePurchase(const VaskIAPButton& button, const Product& purchase) {
   SetBlocked(false);
   if (purchase.definition.type != ProductType::Consumable) return;
-  const std::vector<ConsumeData> lines = button.ThisConsumeDatas();
+  const std::vector<ConsumeData>& lines = button.ThisConsumeDatas();
   if (lines.empty()) return Log::Warning("WARNING Cannot consume undefined ConsumableDatas for {}", button.productId);
 
   consumePendingProducts_.push_back({purchase, lines});
