@@ -56,6 +56,28 @@ TEST_F(SceneTransitionTest, AFirstStartGoesStraightIntoLevelOne) {
   EXPECT_TRUE(phone.Services().State().screenStaysAwake);
 }
 
+// Whether the intro's wait ends before the cloud services have started or after.
+TEST_F(SceneTransitionTest, TheIntroReportsItsScreenOnceTheCloudHasStarted) {
+  const auto loadingViews = [this] {
+    return std::ranges::count(
+        phone.Services().Analytics(AnalyticsService::Event),
+        AnalyticsRecord{"screen_view", {{"screen_class", "Loading"}, {"screen_name", "Loading"}}});
+  };
+  phone.Start();
+  phone.Services().SetFault(SandboxService::CloudCheck, Fault::Stall);
+  phone.Advance(3);
+  EXPECT_EQ(Scenes::ActiveName(), "Intro");
+  EXPECT_EQ(loadingViews(), 0);
+  Shortcuts::WaitForScene(phone, "GameScene");
+  EXPECT_EQ(loadingViews(), 1);
+  EXPECT_FALSE(Prefs::Has(PlayerPrefKey::LAST_ENTERED_LEVEL));
+
+  phone.Start();
+  phone.Services().SetFault(SandboxService::CloudCheck, Fault::None);
+  Shortcuts::WaitForScene(phone, "GameScene");
+  EXPECT_EQ(loadingViews(), 2);
+}
+
 TEST_F(SceneTransitionTest, ALaterStartWaitsForTheCloudRecordAndOpensTheMenu) {
   Shortcuts::OpenMenu(phone);
   Prefs::SetInt(PlayerPrefKey::LAST_ENTERED_LEVEL, 12);

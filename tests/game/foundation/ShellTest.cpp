@@ -15,11 +15,10 @@ using testing::ElementsAre;
 namespace {
 
 struct ShellTest : GameTest {
-  int ReportsOf(const std::string& popup) {
+  int ReportsOf(const std::string& popup, const std::string& scene = "GameScene") {
     return static_cast<int>(
-        std::ranges::count_if(phone.Services().Analytics(AnalyticsService::Event), [&](const AnalyticsRecord& record) {
-          return std::ranges::any_of(record.values, [&](const auto& value) { return value.second == popup; });
-        }));
+        std::ranges::count(phone.Services().Analytics(AnalyticsService::Event),
+                           AnalyticsRecord{"popup_closed", {{"popup", popup}, {"screen_class", scene}}}));
   }
 
   static std::vector<MainMenuButtonType> SelectedButtons() {
@@ -71,6 +70,7 @@ TEST_F(ShellTest, TheAnnouncedGoalsFlyOntoTheGoalPanel) {
               1);
   }
   EXPECT_TRUE(phone.WaitUntil([&] { return !panel->IsOpen(); }, 2));
+  EXPECT_EQ(ReportsOf("Announce"), 1);
 }
 
 TEST_F(ShellTest, ThePageBarSelectsThePageInViewUnlessAPurchaseBlocksIt) {
