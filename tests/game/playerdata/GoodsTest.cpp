@@ -31,6 +31,10 @@ TEST_F(GoodsTest, EachKindGrantsItsOwnGoodsAndIsSaved) {
                                             testing::FieldsAre(testing::EndsWith("@02:00:00"), 3)));
   EXPECT_EQ(saved.levelRemoveAd, 0);
   EXPECT_EQ(InCloud("freeTipBox").size(), 2);
+
+  EXPECT_EQ(Heard({"earn_virtual_currency", {{"percentage", "0"}, {"source", "Wheel"}, {"value", "50"}}}), 1);
+  EXPECT_EQ(Heard({"earn_support", {{"source", "Wheel"}, {"type", "Joker"}, {"value", "5"}}}), 1);
+  EXPECT_EQ(Heard({"earn_heart", {{"source", "Wheel"}, {"value", "2"}}}), 1);
 }
 
 TEST_F(GoodsTest, TheHeaderFollowsTheBalanceWhichNeverWrapsAround) {

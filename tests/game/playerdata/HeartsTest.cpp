@@ -137,6 +137,22 @@ TEST_F(HeartsTest, ARefillTakesCoinsOnlyWhenItGivesHearts) {
   EXPECT_EQ(Wallet::Coin(), 125);
 }
 
+TEST_F(HeartsTest, SpendsRefillsAndTheirCoinsAreReported) {
+  Shortcuts::OpenMenu(phone);
+  EXPECT_EQ(Heard({"user_property", {{"logged_in", "false"}}}), 1);
+  EXPECT_EQ(Heard({"user_property", {{"logged_in", "true"}}}), 1);
+  EXPECT_EQ(Heard({"login", {{"method", "Android"}}}), 1);
+
+  Spend(3);
+  Wallet::SetCoin(200);
+  const Ref<HeartPanel> popup = OpenPopup();
+  ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
+  EXPECT_EQ(Heard({"spend_heart", {{"source", "LevelFail"}}}), 3);
+  EXPECT_EQ(Heard({"btn_click", {{"value", "Heart"}}}), 1);
+  EXPECT_EQ(Heard({"spend_virtual_currency", {{"source", "Heart"}, {"value", "75"}}}), 1);
+  EXPECT_EQ(Heard({"earn_heart", {{"source", "Coin"}, {"value", "3"}}}), 1);
+}
+
 TEST_F(HeartsTest, AnAdGivesAHeartUnlessItFails) {
   Shortcuts::OpenMenu(phone);
   Spend(3);

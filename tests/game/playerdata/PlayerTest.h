@@ -40,6 +40,11 @@ class PlayerTest : public GameTest {
     std::ofstream(SavePath(), std::ios::binary) << bytes;
   }
 
+  // How often the event analytics heard exactly this.
+  long Heard(const AnalyticsRecord& record) {
+    return std::ranges::count(phone.Services().Analytics(AnalyticsService::Event), record);
+  }
+
   std::string UserPath() const { return "Users/" + Sandbox::CloudUserId(phone.services.account); }
   nlohmann::json InCloud(const std::string& child) {
     return nlohmann::json::parse(phone.Services().CloudValue(UserPath() + "/" + child).value_or("null"));

@@ -37,6 +37,7 @@ TEST_F(SettingsTest, ChoicesSurviveARestartAndARefusalOfAdsSurvivesAWipe) {
   for (const char* name : {"Settings_Music", "Settings_Vibration", "Settings_PersonalAds", "Settings_Language"})
     Tap(name);
   EXPECT_EQ(phone.Services().State().adConsent, false);
+  EXPECT_EQ(Heard({"user_property", {{"UserPersonalizedAds", "false"}}}), 1);
   phone.Frames();
 
   Launch();
