@@ -106,6 +106,7 @@ class TileController : public Component, public PointerHandler {
   void HandlePointerDown(const PointerEvent& event) override;
   void HandlePointerEnter(const PointerEvent& event) override;
   void HandlePointerUp(const PointerEvent& event) override;
+  void HandlePointerExit(const PointerEvent& event) override;
   void OnClick();
   bool IsSelectable() const;
   void SelectTile();

@@ -1,6 +1,8 @@
 // How fingers start, extend, cut and drop the chain. Whatever is refused is refused silently.
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/HitTest.h"
 #include "game/board/food/FoodController.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/powerups/PowerUpManager.h"
@@ -34,6 +36,12 @@ bool SteerMouth(int column) {
   return powerUps.isClickedEat || powerUps.MouthBlock();
 }
 
+// A cell feels a drag in its middle and a press anywhere in its square: a finger on either is on the cell.
+bool IsOnCell(const Node& cell, Vec2 screen) {
+  return std::ranges::any_of(HitTest::PointCast(Camera::Main().ScreenToWorld(screen)),
+                             [&cell](const Node& hit) { return hit == cell || hit->Parent() == cell.Get(); });
+}
+
 }  // namespace
 
 bool TileController::IsSelectable() const {
@@ -49,13 +57,17 @@ void TileController::HandlePointerDown(const PointerEvent& event) {
 
 void TileController::HandlePointerEnter(const PointerEvent& event) {
   if (!FingerManager::Instance->IsCounted(event.finger) || SteerMouth(Column())) return;
-  isTryingToUnselect_ = false;  // a finger that has been away is dragging, not tapping
   if (!IsNeighbour(ChainEnd()) || !IsSelectable()) return;
   if (isSelected) {
     DragBack();
   } else if (VrellManager::Instance->IsVrellSizeLessThanMaxSize()) {
     SelectTile();
   }
+}
+
+void TileController::HandlePointerExit(const PointerEvent& event) {
+  // A finger that has been away is dragging, not tapping. Between the cell's middle and its corners it has not left.
+  if (!IsOnCell(Object(), event.position)) isTryingToUnselect_ = false;
 }
 
 void TileController::HandlePointerUp(const PointerEvent& event) {

@@ -10,4 +10,5 @@ class TileTapArea : public Component, public PointerHandler {
 
   void HandlePointerDown(const PointerEvent& event) override { myTile->HandlePointerDown(event); }
   void HandlePointerUp(const PointerEvent& event) override { myTile->HandlePointerUp(event); }
+  void HandlePointerExit(const PointerEvent& event) override { myTile->HandlePointerExit(event); }
 };

@@ -56,6 +56,15 @@ TEST_F(ChainTest, ALoneFoodIsDroppedByATapButNotByADragThatComesBack) {
   Drag({{1, 0}, {0, 0}, {1, 0}});
   EXPECT_EQ(Chain(), (Cells{{1, 0}}));
 
+  // A finger that wavers between the cell's middle and its corner has not left it.
+  const Vec2 corner = Lerp(Screen({1, 0}), Screen({2, 1}), 0.42f);
+  phone.Press(corner);
+  phone.MoveTo(Screen({1, 0}));
+  phone.MoveTo(corner);
+  phone.Lift(corner);
+  EXPECT_EQ(Chain(), Cells());
+
+  Tap({1, 0});
   phone.Press(Screen({1, 0}));
   phone.Press(Screen({1, 0}), 1);
   phone.Lift(Screen({1, 0}), 1);
