@@ -1,4 +1,6 @@
 #include "engine/ui/Image.h"
+#include "game/foundation/effects/Popping.h"
+#include "game/foundation/tween/TransitionFunctions.h"
 #include "game/level/cards/DisplayOrderPatientBar.h"
 #include "game/level/cards/OrderController.h"
 #include "game/level/data/LevelHolder.h"
@@ -59,6 +61,46 @@ TEST_F(LevelPiecesTest, PatienceShowsAsAMoodAndABarFilledUpToTheLastThreshold) {
   EXPECT_FLOAT_EQ(bar->patientBarImage->fillAmount, 1);
   EXPECT_EQ(OrderController::GetStateColorForHealth(Angry), Color(1, 0.92156863f, 0.015686275f, 1));
   EXPECT_THROW(OrderController::GetStateColorForHealth(static_cast<OrderProcessState>(3)), std::out_of_range);
+}
+
+TEST_F(LevelPiecesTest, ThePinTurnsIntoATickAndStraightensAgainWhenTheSkewerStopsFitting) {
+  const Node node = Spawn([](Node node) {
+    const auto image = [&](const char* name) { return node->AddChild(name)->Add<Image>(); };
+    const auto pin = node->Add<OrderStatus>();
+    pin->imageLight = image("Light");
+    pin->imageCorrect = image("Tick");
+    pin->imagePinBack = image("Back");
+    pin->imagePin = image("Pin");
+    pin->imagePinBack->Object()->localAngles = {0, 0, 10};
+    pin->statusImageFull = "order/pin_normal";
+    pin->statusImageBlue = "order/pin_joker";
+    pin->colorGreen = Color::Hex(0x00FF00);
+    pin->colorBlue = Color::Hex(0x0000FF);
+    pin->transitionFunctions = node->Add<TransitionFunctions>();
+    pin->popping = node->Add<Popping>();
+  });
+  OrderStatus& pin = *node->Get<OrderStatus>();
+  const auto showsTick = [&] { return pin.imageCorrect->IsEnabled() && !pin.imagePin->IsEnabled(); };
+
+  pin.UpdateStatus(OrderStatus::State::Joker);
+  Advance(0.4f);
+  EXPECT_TRUE(showsTick());
+  EXPECT_EQ(pin.imageCorrect->sprite, pin.statusImageBlue);
+  EXPECT_EQ(pin.imageLight->color, pin.colorBlue);
+  EXPECT_FLOAT_EQ(pin.imagePinBack->Object()->localAngles.z, 145);
+  pin.UpdateStatus(OrderStatus::State::Joker);
+  Frames();
+  EXPECT_TRUE(showsTick()) << "the same status again restarts nothing";
+
+  pin.UpdateStatus(OrderStatus::State::None);
+  pin.UpdateStatus(OrderStatus::State::Normal);
+  Advance(0.1f);
+  pin.UpdateStatus(OrderStatus::State::None);
+  Advance(0.4f);
+  EXPECT_FALSE(showsTick() || pin.imageLight->IsEnabled());
+  EXPECT_TRUE(pin.imagePinBack->IsEnabled());
+  EXPECT_FLOAT_EQ(pin.imagePinBack->Object()->localAngles.z, 10) << "a cut-off turn does not go on";
+  EXPECT_THROW(pin.GetColor(static_cast<OrderStatus::State>(3)), std::out_of_range);
 }
 
 }  // namespace
