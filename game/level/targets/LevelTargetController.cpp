@@ -14,7 +14,7 @@ void LevelTargetController::Populate(int myIndex) {
   ShowShadow();
   correctImage->SetEnabled(false);
   wrongImage->SetEnabled(false);
-  info->Show(*this);
+  info->ShowCounter(*this);
 }
 
 void LevelTargetController::ShowShadow() {

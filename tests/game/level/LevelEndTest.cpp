@@ -64,6 +64,7 @@ TEST_F(LevelEndTest, ALevelIsPickedWonAndLeftThroughTheTipBox) {
   EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_LEVEL), kLevel + 1);
   EXPECT_FALSE(IsRunningFlagSet());
   EXPECT_EQ(DumoManager::Instance->dumoAnimationState, DumoAnimationState::DanceMedium);
+  EXPECT_EQ(CountEvents("screen_view screen_class=Game screen_name=Game"), 1);
   EXPECT_EQ(CountEvents("progress_start progress_value=30"), 1);
   EXPECT_EQ(CountEvents("progress_completion correct_count=2 missed_count=0 progress_value=30 revive_count=0 "
                         "score=100 wrong_count=0"),
@@ -324,6 +325,9 @@ TEST_F(LevelEndTest, AnEventLevelPlaysItsOwnSubLevelsAndCountsMissesForEach) {
   }
   WaitFor(Popup::LevelEndWin);
   EXPECT_TRUE(Sight::ShowsKey("Level_LoveTitle"));
+  EXPECT_EQ(CountEvents("special_start event_name=ValentinesDay2022"), 1);
+  EXPECT_EQ(CountEvents("special_step event_name=ValentinesDay2022 value=1"), 1);
+  EXPECT_EQ(CountEvents("special_finish"), 0) << "only the last event level finishes the event";
   EXPECT_THAT(DataManager::Record().eventScores, ElementsAre(EventScoreList{kValentinesEvent, {0, 7 * kPoints}}));
   EXPECT_EQ(Prefs::GetInt(PlayerPrefKey::LAST_ENTERED_EVENT_LEVEL), 2);
 }
@@ -338,6 +342,8 @@ TEST_F(LevelEndTest, PickedSupportsAreSpentWhenTheyArePlaced) {
   EXPECT_EQ(count([](const TileController& tile) { return tile.IsFood() && tile.Food() == FoodType::Joker; }), 1);
   EXPECT_EQ(Inventory::GetSupportAmount(SupportType::Bomb) + Inventory::GetSupportAmount(SupportType::Joker), 0);
   EXPECT_THAT(LevelHolder::Get().SelectedSupports, testing::IsEmpty());
+  EXPECT_EQ(CountEvents("spend_support type=Bomb"), 1);
+  EXPECT_EQ(CountEvents("spend_support type=Joker"), 1);
 }
 
 }  // namespace

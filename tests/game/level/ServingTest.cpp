@@ -102,6 +102,8 @@ TEST_F(ServingTest, AMissedCardCannotBeServedWhileItWaitsToLeave) {
   Open({"7 meat", "2 meat @1", "3 meat @1", "2 meat"});
   const auto second = Card(2);
   Send(7);
+  EXPECT_TRUE(phone.WaitUntil([] { return Sight::ShowsKey("Order_Perfect"); }));
+  EXPECT_TRUE(phone.WaitUntil([] { return Sight::ShowsKey("Order_Missed"); })) << "the face of a miss says so";
   ASSERT_TRUE(phone.WaitUntil([] { return Queue().MissedOrder == 2 && Level().isInteractive; }));
   Thread(3);
   phone.Tap(Sight::PositionOf(second->Object()));
