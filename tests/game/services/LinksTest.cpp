@@ -25,6 +25,7 @@ TEST_F(LinksTest, ALinkKeepsItsTextBetweenTheQuestionMarks) {
 
 TEST_F(LinksTest, OnlyACompletedShareCounts) {
   OpenMenu();
+  EXPECT_EQ(ShareManager::Instance->header, "Tamrel Dumo is waiting you!") << "the invitation's own words";
   int successes = 0, failures = 0;
   for (const char* answer : {"Sheet_Cancel", "Sheet_CopyLink"}) {
     EXPECT_EQ(Services().State().clipboard, "");

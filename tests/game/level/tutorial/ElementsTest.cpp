@@ -86,6 +86,21 @@ TEST_F(ElementsTest, AnEntryWithoutAScriptStartsNormalPlay) {
   }
 }
 
+// Only the first level judges serves; elsewhere the chef's word on a power-up refuses nothing.
+TEST_F(ElementsTest, WithoutAnEntryNoServeIsRefusedAndEndingTwiceIsHarmless) {
+  Shortcuts::OpenLevel(phone, 3);
+  ASSERT_TRUE(phone.WaitUntil([] { return !Line().empty(); }, 6));
+  TutorialManager& tutorial = *TutorialManager::Instance;
+  tutorial.SetTutorial(Pan);
+  EXPECT_FALSE(tutorial.OnSendOrder_Tutorial(false, OrderManager::Instance->listOrderController.front(), 0));
+  tutorial.CheckTutorial();
+  EXPECT_TRUE(IsAt(Pan));
+  tutorial.EndTutorial();
+  tutorial.EndTutorial();
+  ExpectNormalPlay();
+  ExpectAnotherServe();
+}
+
 TEST_F(ElementsTest, SkippingAtAnyStepLeavesNormalPlay) {
   for (const auto [level, moves] : {std::pair{6, 0}, {6, 1}, {6, 2}, {11, 0}, {25, 0}, {25, 1}, {25, 3}, {25, 4}}) {
     SCOPED_TRACE(fmt::format("level {} after {} moves", level, moves));
