@@ -1,6 +1,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/board/focus/FocusManager.h"
 #include "game/board/powerups/MagicCardController.h"
@@ -194,6 +195,19 @@ TEST_F(PowerUpTest, AButtonIsLockedUntilItsLevelWhichShowsItOffOnce) {
     EXPECT_TRUE(Sight::CanTap(ButtonOf(Pan)));
     EXPECT_FALSE(Sight::CanTap(ButtonOf(MagicHat)));
     EXPECT_TRUE(Sight::IsShown(PowerUp(MagicHat)->lockObject));
+  }
+}
+
+TEST_F(PowerUpTest, OnALevelWithoutHelpAButtonShowsItsCountOrItsPlus) {
+  Open({"m m"});
+  Inventory::PowerUpAmountAdd(Pan, -3);
+  for (const PowerUpType type : {Mouth, Pan}) {
+    SCOPED_TRACE(EnumName(type));
+    const bool isUsable = type == Mouth;
+    const PowerUpAmountDisplay& badge = *PowerUp(type)->powerUpAmountDisplay;
+    EXPECT_EQ(PowerUp(type)->outline->IsEnabled(), isUsable);
+    EXPECT_EQ(badge.amountText->IsEnabled(), isUsable);
+    EXPECT_EQ(Sight::IsShown(badge.buyButton->Object()), !isUsable);
   }
 }
 
