@@ -80,7 +80,9 @@ Routine ObstacleController::OpenObstacle() {
 void ObstacleController::OpenBox(float clipLength) {
   StartRoutine(BoxAnimation(clipLength));
   for (const Tile& tile : Tiles(myDependencies)) {
+    tile->UnselectTile();
     tile->tileType = TileType::Food;
+    tile->SetFood(tile->Food());  // the box's food, which its juice takes too
     tile->foodController->CreateFoodMesh({});
     tile->obstacleController->myDependencies.clear();
   }

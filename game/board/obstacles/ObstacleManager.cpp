@@ -9,8 +9,11 @@
 #include "game/foundation/events/Track.h"
 
 ObstacleManager::Obstacles ObstacleManager::GetObstaclesToList(ObstacleType obstacleTypeToFind) const {
-  Obstacles found = listObstacleControllers;
-  std::erase_if(found, [&](const auto& obstacle) { return obstacle->obstacleType != obstacleTypeToFind; });
+  Obstacles found;
+  for (const auto& obstacle : listObstacleControllers) {
+    if (obstacle->obstacleType == obstacleTypeToFind && std::ranges::count(found, obstacle) == 0)
+      found.push_back(obstacle);
+  }
   return found;
 }
 

@@ -1,11 +1,11 @@
 #include "game/board/powerups/MagicCardController.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/board/food/GetFoodLocalizeName.h"
 #include "game/board/powerups/PowerUpManager.h"
 #include "game/board/tile/TileController.h"
 #include "game/foundation/tween/Tween.h"
@@ -22,7 +22,7 @@ constexpr float kLift = 40, kTilt = 30;
 }  // namespace
 
 void MagicCardController::OnCreate() {
-  myText->SetKey(GetFoodLocalizeName::Instance->GetFoodNameKey(foodType));
+  myText->SetText(EnumName(foodType));  // the same word in every language
   myFirstSize_ = Object()->Size();
   myFirstLocation_ = Object()->LocalPosition();
 }

@@ -1,5 +1,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/board/focus/FocusManager.h"
 #include "game/board/powerups/MagicCardController.h"
 #include "game/board/powerups/MagicCardManager.h"
@@ -125,11 +128,45 @@ TEST_F(PowerUpTest, ThreeCardsCostOneHatAndItsEndingSparesTheNextPowerUp) {
   EXPECT_EQ(Board(), Rows{"m *p t B"});
   EXPECT_EQ(PowerUp(MagicHat)->Amount(), 2);
   EXPECT_EQ(MagicCard(FoodType::Onion)->Size(), fullSize);
+  for (const Tile& tile : GridManager::Instance->listTileController) EXPECT_FALSE(tile->litMark->IsActive());
 
   Use(Mouth);
   phone.Advance(3);
   EXPECT_TRUE(FocusManager::Instance->IsFocused());
   ExpectAllElseLocked();
+}
+
+TEST_F(PowerUpTest, ACardIsLabelledWithItsFoodsOwnNameInEveryLanguage) {
+  Open({"m m"});
+  Localization::SetLocale("tr");
+  Use(MagicHat);
+  EXPECT_EQ(MagicCardManager::Instance->cardControllers.at(Index(FoodType::Tomato))->myText->Text(), "Tomato");
+  Localization::SetLocale("en");
+}
+
+TEST_F(PowerUpTest, EachUseAndEachChargeIsReported) {
+  Open({"m o t", "o t m"});
+  Use(Mouth);
+  ASSERT_TRUE(phone.TapText("Board_Mouth_Eat"));
+  Settle();
+  Use(Pan);
+  Settle();
+  phone.Advance(1.7f);
+  for (const int cards : {1, 0}) {
+    Use(MagicHat);
+    if (cards > 0) Drop(FoodType::Tomato, {0, 0});
+    CloseHat();
+    Settle();
+  }
+  const std::pair<AnalyticsRecord, int> expected[]{
+      {{"powerup_used", {{"value", "Mouth"}}}, 1},    {{"spend_powerup", {{"type", "Mouth"}}}, 1},
+      {{"powerup_used", {{"value", "Pan"}}}, 1},      {{"spend_powerup", {{"type", "Pan"}}}, 1},
+      {{"powerup_used", {{"value", "MagicHat"}}}, 1}, {{"magic_hat_closed", {{"remaining", "2"}}}, 1},
+      {{"spend_powerup", {{"type", "MagicHat"}}}, 1}, {{"magic_hat_closed", {{"remaining", "3"}}}, 1}};
+  const auto reported = phone.Services().Analytics(AnalyticsService::Event);
+  for (const auto& [event, times] : expected) {
+    EXPECT_EQ(std::ranges::count(reported, event), times) << event.name << " " << event.values.begin()->second;
+  }
 }
 
 TEST_F(PowerUpTest, AFoodLaidOnAshGoesWithIt) {
@@ -158,6 +195,19 @@ TEST_F(PowerUpTest, AButtonIsLockedUntilItsLevelWhichShowsItOffOnce) {
     EXPECT_TRUE(Sight::CanTap(ButtonOf(Pan)));
     EXPECT_FALSE(Sight::CanTap(ButtonOf(MagicHat)));
     EXPECT_TRUE(Sight::IsShown(PowerUp(MagicHat)->lockObject));
+  }
+}
+
+TEST_F(PowerUpTest, OnALevelWithoutHelpAButtonShowsItsCountOrItsPlus) {
+  Open({"m m"});
+  Inventory::PowerUpAmountAdd(Pan, -3);
+  for (const PowerUpType type : {Mouth, Pan}) {
+    SCOPED_TRACE(EnumName(type));
+    const bool isUsable = type == Mouth;
+    const PowerUpAmountDisplay& badge = *PowerUp(type)->powerUpAmountDisplay;
+    EXPECT_EQ(PowerUp(type)->outline->IsEnabled(), isUsable);
+    EXPECT_EQ(badge.amountText->IsEnabled(), isUsable);
+    EXPECT_EQ(Sight::IsShown(badge.buyButton->Object()), !isUsable);
   }
 }
 
