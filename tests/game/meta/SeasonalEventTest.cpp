@@ -81,6 +81,7 @@ TEST_F(SeasonalEventTest, ItsMapChoosesEventLevelsAndReopensAfterEach) {
   EXPECT_FALSE(phone.WaitUntil(MapIsOpen, 3));
   Tap("Button Event");
   EXPECT_TRUE(MapIsOpen());
+  EXPECT_THAT(Reported(AnalyticsService::Event), testing::Contains("btn_click value=valentine2022"));
 
   GameEventManager::Instance->valentinesEventEndDate = Time::Now();
   ReturnWithWins(7);
