@@ -1,6 +1,5 @@
 #include "MainMenuTest.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Content.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedView.h"
@@ -60,10 +59,7 @@ TEST_F(MapTest, ShowsProgressAndOpensOnTheLevelEnteredLast) {
 
 TEST_F(MapTest, ALevelThatNamesNoThresholdsUsesTheDefaultOnes) {
   Launch(3);
-  std::string level = Content::Read("levels/2-1.json");
-  const size_t stars = level.find("\"stars\"");
-  level.erase(stars, level.find("],", stars) + 2 - stars);
-  phone.WriteContent("levels/2-1.json", level);
+  DropStarThresholds("levels/2-1.json");
   Launch(3);
   EXPECT_EQ(StarsOf(2), 2) << "1000 points lie between 800 and 1200";
 }

@@ -106,6 +106,16 @@ TEST_F(SeasonalEventTest, AWonLevelComesBackAsStarsAndTips) {
   EXPECT_TRUE(phone.WaitUntil([] { return ShownCoins() == Wallet::Coin(); }, 4));
 }
 
+TEST_F(SeasonalEventTest, ALevelThatNamesNoThresholdsUsesTheDefaultOnes) {
+  Launch(5);
+  DropStarThresholds("levels/events/ValentinesDay2022/2-1.json");
+  DataManager::Record().eventScores = {{kValentinesEvent, {0, 100, 1000}}};
+  Revisit();
+  const auto& stars = LevelManager::Instance->valentinesLevelControllerList.at(1)->stars;
+  EXPECT_EQ(std::ranges::count(stars, Sprite("map/star_filled"), &Image::sprite), 2)
+      << "1000 lies between 800 and 1200";
+}
+
 TEST_F(SeasonalEventTest, ALinkOpensItsMapOnce) {
   Launch(5);
   ReturnWithWins(2);
