@@ -26,6 +26,16 @@ class GameTest : public testing::Test {
     phone.config.dataFolder.replace_filename(account);
   }
 
+  // What an analytics service heard, each as "name key=value key=value", with the keys in order.
+  std::vector<std::string> Reported(AnalyticsService service, size_t first = 0) {
+    std::vector<std::string> lines;
+    for (const AnalyticsRecord& record : Services().Analytics(service)) {
+      std::string& line = lines.emplace_back(record.name);
+      for (const auto& [key, value] : record.values) line += ' ' + key + '=' + value;
+    }
+    return {lines.begin() + static_cast<int>(first), lines.end()};
+  }
+
   static Node Named(std::string_view name) { return Scenes::Root()->Find(name); }
   static bool IsOpen(PanelPopupType type) { return PanelManager::Instance->ReachPopupPanel(type)->IsOpen(); }
   static bool IsOpen(PanelType type) { return PanelManager::Instance->ReachPanel(type)->IsOpen(); }

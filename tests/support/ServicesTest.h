@@ -15,16 +15,6 @@ class ServicesTest : public GameTest, public Tracked {
 
   void OpenMenu(int reachedLevel = 2) { Shortcuts::OpenMenu(phone, reachedLevel); }
 
-  // Each as "name key=value key=value", with the keys in order.
-  std::vector<std::string> Reported(AnalyticsService service, size_t first = 0) {
-    std::vector<std::string> lines;
-    for (const AnalyticsRecord& record : Services().Analytics(service)) {
-      std::string& line = lines.emplace_back(record.name);
-      for (const auto& [key, value] : record.values) line += ' ' + key + '=' + value;
-    }
-    return {lines.begin() + static_cast<int>(first), lines.end()};
-  }
-
   int CountEvents(const std::string& start) {
     return static_cast<int>(std::ranges::count_if(Reported(AnalyticsService::Event),
                                                   [&](const std::string& line) { return line.starts_with(start); }));

@@ -56,6 +56,10 @@ TEST_F(LuckySpinTest, StopsOnWhatItPaidAndGivesOneMoreSpinForAnAd) {
 
   TapText("Wheel_Continue");
   EXPECT_FALSE(IsOpen(PanelPopupType::LuckySpin) || IsOpen(PanelPopupType::LuckySpinWon));
+  EXPECT_THAT(Reported(AnalyticsService::Event),
+              testing::IsSupersetOf(std::vector<std::string>{"btn_click value=Wheel",
+                                                             fmt::format("wheel_reward amount={} type=coin", first),
+                                                             fmt::format("wheel_reward amount={} type=coin", second)}));
 }
 
 TEST_F(LuckySpinTest, AKillDuringTheSpinKeepsThePrizeAndTheWait) {

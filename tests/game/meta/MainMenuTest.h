@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Content.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/meta/tipbox/HeaderCoinManager.h"
@@ -22,6 +23,14 @@ class MainMenuTest : public GameTest {
   void Revisit() {
     Scenes::Load("MainMenu");
     phone.Frames(5);
+  }
+
+  // Takes the star thresholds out of a level's file, which is then to use the default ones.
+  void DropStarThresholds(const std::string& path) {
+    std::string level = Content::Read(path);
+    const size_t stars = level.find("\"stars\"");
+    level.erase(stars, level.find("],", stars) + 2 - stars);
+    phone.WriteContent(path, level);
   }
 
   static int ShownCoins() { return std::stoi(HeaderCoinManager::Instance->coinText->Text()); }

@@ -1,6 +1,5 @@
 #include "MainMenuTest.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/Content.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedView.h"
@@ -60,10 +59,7 @@ TEST_F(MapTest, ShowsProgressAndOpensOnTheLevelEnteredLast) {
 
 TEST_F(MapTest, ALevelThatNamesNoThresholdsUsesTheDefaultOnes) {
   Launch(3);
-  std::string level = Content::Read("levels/2-1.json");
-  const size_t stars = level.find("\"stars\"");
-  level.erase(stars, level.find("],", stars) + 2 - stars);
-  phone.WriteContent("levels/2-1.json", level);
+  DropStarThresholds("levels/2-1.json");
   Launch(3);
   EXPECT_EQ(StarsOf(2), 2) << "1000 points lie between 800 and 1200";
 }
@@ -148,6 +144,8 @@ TEST_F(MapTest, DecorationsShowOnlyNearTheView) {
 
 TEST_F(MapTest, PagesTurnByTabAndBySwipeInAWindowOfAnyWidth) {
   Launch(2);
+  const std::vector<std::string> opening = Reported(AnalyticsService::Event);
+  EXPECT_EQ(opening.back(), "screen_view screen_class=Main screen_name=Map");
   const PagedView& pages = *MapManager::Instance->pages;
   phone.Drag({{450, 600}, {350, 600}, {200, 600}, {100, 600}});
   phone.Advance(1);
@@ -159,6 +157,12 @@ TEST_F(MapTest, PagesTurnByTabAndBySwipeInAWindowOfAnyWidth) {
   const Rect page = pages.content->Child(2)->WorldRect();
   EXPECT_NEAR(page.min.x, Camera::Main().VisibleWorld().min.x, 0.01);
   EXPECT_NEAR(page.max.x, Camera::Main().VisibleWorld().max.x, 0.01);
+
+  std::vector<std::string> shown;
+  for (const std::string& line : Reported(AnalyticsService::Event, opening.size())) {
+    if (line.starts_with("screen_view screen_class=Main")) shown.push_back(line.substr(line.rfind('=') + 1));
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("Achievements", "Map"));
 }
 
 TEST_F(MapTest, TipsCountUpToTheBalanceAndNeverPastIt) {

@@ -88,6 +88,14 @@ TEST_F(QuestsTest, QuestsPayAndCycle) {
   EXPECT_EQ(Current().id, "onions");
   EXPECT_EQ(Wallet::Coin(), 3000);
   EXPECT_EQ(powerUps(), before + 2);
+
+  std::vector<std::string> quests;
+  for (const std::string& line : Reported(AnalyticsService::Event)) {
+    if (line.starts_with("quest_")) quests.push_back(line);
+  }
+  EXPECT_THAT(quests, ElementsAre("quest_start progress_value=onions", "quest_completion progress_value=onions",
+                                  "quest_start progress_value=ice", "quest_completion progress_value=ice",
+                                  "quest_start progress_value=onions"));
 }
 
 TEST_F(QuestsTest, EverythingIsTheSameAfterARestartSignedInOrNot) {
@@ -167,6 +175,12 @@ TEST_F(QuestsTest, EachQueuedTierShowsAndMultipliesItsOwnReward) {
   EXPECT_EQ(RankAndReward(), "#3 7");
   TapText("Trophy_Collect");
   EXPECT_FALSE(IsOpen(PanelType::TrophyEarnDisplay));
+  // Each tier is reported with the tier that it leaves behind.
+  EXPECT_THAT(
+      Reported(AnalyticsService::Event),
+      testing::IsSupersetOf(
+          {"trophy_completion progress_value=vegan step=Lock", "trophy_completion progress_value=vegan step=Bronze",
+           "trophy_completion progress_value=vegan step=Silver", "trophy_completion progress_value=ads step=Lock"}));
   EXPECT_EQ(Wallet::Coin(), paid + 10 + 30 + 7);
 
   const auto& rows = Scenes::Find<TrophyDisplayManager>()->trophyDisplayList;

@@ -81,6 +81,7 @@ TEST_F(SeasonalEventTest, ItsMapChoosesEventLevelsAndReopensAfterEach) {
   EXPECT_FALSE(phone.WaitUntil(MapIsOpen, 3));
   Tap("Button Event");
   EXPECT_TRUE(MapIsOpen());
+  EXPECT_THAT(Reported(AnalyticsService::Event), testing::Contains("btn_click value=valentine2022"));
 
   GameEventManager::Instance->valentinesEventEndDate = Time::Now();
   ReturnWithWins(7);
@@ -103,6 +104,16 @@ TEST_F(SeasonalEventTest, AWonLevelComesBackAsStarsAndTips) {
   EXPECT_EQ(DataManager::User().ReachedLevel(), 5);
   EXPECT_LT(ShownCoins(), Wallet::Coin());
   EXPECT_TRUE(phone.WaitUntil([] { return ShownCoins() == Wallet::Coin(); }, 4));
+}
+
+TEST_F(SeasonalEventTest, ALevelThatNamesNoThresholdsUsesTheDefaultOnes) {
+  Launch(5);
+  DropStarThresholds("levels/events/ValentinesDay2022/2-1.json");
+  DataManager::Record().eventScores = {{kValentinesEvent, {0, 100, 1000}}};
+  Revisit();
+  const auto& stars = LevelManager::Instance->valentinesLevelControllerList.at(1)->stars;
+  EXPECT_EQ(std::ranges::count(stars, Sprite("map/star_filled"), &Image::sprite), 2)
+      << "1000 lies between 800 and 1200";
 }
 
 TEST_F(SeasonalEventTest, ALinkOpensItsMapOnce) {
