@@ -70,8 +70,7 @@ void Collect(const SceneObject& object, Inherited state, std::vector<Item>& item
   if (!object.IsActiveSelf() || !Inherit(object, state)) return;
   for (const auto& component : object.Components()) {
     if (!component->IsLive()) continue;
-    if (const auto* drawable = dynamic_cast<const Drawable*>(component.get()))
-      items.push_back(MakeItem(*drawable, state));
+    if (const Drawable* drawable = component->AsDrawable()) items.push_back(MakeItem(*drawable, state));
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), state, items);
 }

@@ -21,4 +21,6 @@ class Drawable : public Component {
 
   // Draws in the object's own space.
   virtual void Draw(Painter& painter) const = 0;
+
+  const Drawable* AsDrawable() const final { return this; }
 };

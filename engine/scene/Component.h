@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
+class Drawable;
 class SceneObject;
 using Node = Ref<SceneObject>;
 
@@ -30,6 +31,9 @@ class Component : public Tracked {
   virtual void OnAnimate() {}
   virtual void OnLateFrame() {}
   virtual void OnLayout() {}
+
+  // The draw list asks this of every component in every frame, which a cast would make slow.
+  virtual const Drawable* AsDrawable() const { return nullptr; }
 
   SceneObject* Object() const { return object_; }
   bool IsEnabled() const { return enabled_; }

@@ -32,7 +32,18 @@ void InterstitialAd::Show(Callback<> onComplete) {
 
   onCompleted_ = std::move(onComplete);
   VaskEventManager::TriggerEvent(events::kAdFocus, true);
+  openTimeOut_.Stop();
+  openTimeOut_ = StartRoutine(GiveUpOnOpening());
   Service<AdMediation>().Show(kType);
+}
+
+// As a failed show. The pacing goes on as if nothing had been shown.
+Routine InterstitialAd::GiveUpOnOpening() {
+  co_await RealSeconds(kOpenLimitSeconds);
+  Log::Error("TIMEOUT => Interstitial ad");
+  onCompleted_ = {};
+  VaskEventManager::TriggerEvent(events::kAdFocus, false);
+  AnalyticsManager::Instance->AdFailed(NetworkName(), kType, {}, "Interstitial_not_opened");
 }
 
 bool InterstitialAd::IsDue() const {
@@ -66,6 +77,7 @@ void InterstitialAd::LoadInterstatial() {
 }
 
 void InterstitialAd::OnStep(AdStep step, const std::string& error) {
+  if (step != AdStep::Ready && step != AdStep::LoadFailed) openTimeOut_.Stop();
   AnalyticsManager& analytics = *AnalyticsManager::Instance;
   switch (step) {
     case AdStep::ShowFailed:

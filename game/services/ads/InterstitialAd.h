@@ -24,13 +24,14 @@ class InterstitialAd : public Component {
   static void LoadInterstatial();
   void OnStep(AdStep step, const std::string& error);
   Routine AllowLater();
+  Routine GiveUpOnOpening();
 
   Callback<> onCompleted_;
   DateTime lastAdShowDateTime_, openDateTime_;
   // Requests since the last ad closed.
   int count_ = 0;
   bool isAllow_ = true;
-  RoutineHandle adTimer_;
+  RoutineHandle adTimer_, openTimeOut_;
 };
 
 }  // namespace Ads

@@ -37,10 +37,23 @@ void RewardedAd::Show(AdRewardType adRewardType, Callback<> onRewarded, Callback
 
   isRewarded_ = false;
   VaskEventManager::TriggerEvent(events::kAdFocus, true);
+  openTimeOut_.Stop();
+  openTimeOut_ = StartRoutine(GiveUpOnOpening());
   Service<AdMediation>().Show(kType);
 }
 
+// The request ends as a failed show, and a video that the service opens after all pays nothing.
+Routine RewardedAd::GiveUpOnOpening() {
+  co_await RealSeconds(kOpenLimitSeconds);
+  Log::Error("TIMEOUT => Rewarded ad");
+  onRewarded_ = onClosed_ = {};
+  VaskEventManager::TriggerEvent(events::kAdFocus, false);
+  AnalyticsManager::Instance->AdFailed(NetworkName(), kType, adRewardType_, "Rewarded_not_opened");
+  std::exchange(onFail_, {})();
+}
+
 void RewardedAd::OnStep(AdStep step, const std::string& error) {
+  openTimeOut_.Stop();
   AnalyticsManager& analytics = *AnalyticsManager::Instance;
   switch (step) {
     case AdStep::Started:

@@ -24,10 +24,12 @@ class RewardedAd : public Component {
   void OnStep(AdStep step, const std::string& error);
   void OnClosed();
   void Fail(const std::string& reason);
+  Routine GiveUpOnOpening();
 
   Callback<> onRewarded_, onFail_, onClosed_;
   bool isRewarded_ = false;
   AdRewardType adRewardType_ = AdRewardType::ExtraOrder;
+  RoutineHandle openTimeOut_;
 };
 
 }  // namespace Ads

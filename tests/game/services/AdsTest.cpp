@@ -66,6 +66,35 @@ TEST_F(AdsTest, AVideoThatCannotShowFailsAndLeavesTheGameRunning) {
   EXPECT_EQ(CountEvents("ad_failed ad_failed_reason=Rewarded_not_available"), 2);
 }
 
+TEST_F(AdsTest, AnAdThatTheServiceNeverOpensGivesTheGameBackAndALateOnePaysNothing) {
+  OpenMenu(10);
+  Wait(1000);
+  ASSERT_FALSE(ShowsInterstitial()) << "the first request only loads one";
+  const std::function<void()> requests[] = {[] { Ads::AdManager::Instance->InterstitialAd->Show(); },
+                                            [this] {
+                                              Ads::AdManager::Instance->RewardedAd->Show(
+                                                  AdRewardType::Heart, Counting(rewards), Counting(failures),
+                                                  Counting(closes));
+                                            }};
+  for (const auto& request : requests) {
+    request();
+    Services().SetFault(SandboxService::Ads, Fault::Stall);
+    phone.Advance(9);
+    EXPECT_EQ(Time::Scale(), 0);
+    phone.Advance(2);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Services().SetFault(SandboxService::Ads, Fault::None);
+    phone.Frames();
+    ASSERT_TRUE(Scenes::Find<HouseAd>());
+    phone.Advance(6);  // watched to its end
+    EXPECT_FALSE(Scenes::Find<HouseAd>());
+  }
+  EXPECT_EQ(std::tuple(rewards, failures, closes), std::tuple(0, 1, 0));
+  EXPECT_EQ(CountEvents("ad_failed ad_failed_reason=Interstitial_not_opened"), 1);
+  EXPECT_EQ(CountEvents("ad_failed ad_failed_reason=Rewarded_not_opened"), 1);
+}
+
 TEST_F(AdsTest, InterstitialsSpareNewPlayersAndKeepTheirDistance) {
   OpenMenu(9);
   Wait(1000);
