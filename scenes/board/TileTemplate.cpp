@@ -86,6 +86,7 @@ void BuildTile(const Node& cell, std::shared_ptr<const OutlineData> outlineData)
   const Node corners = cell->AddChild("Corners", {}, Vec2(1));
   corners->Add<TouchArea>()->sortingOrder = kPlateOrder;
   corners->Add<TileTapArea>()->myTile = tile;
+  tile->tapSquare = corners;
 
   tile->background = cell->Add<SpriteRenderer>(Sprite(), kPlateOrder);
   tile->backgroundSprites = {"board/cell_light", "board/cell_dark"};

@@ -42,6 +42,8 @@ class TileController : public Component, public PointerHandler {
   std::vector<Sprite> backgroundSprites;
   // Shown while the cell is in the chain, and while a magic card hovers over it.
   Node selectedMark, litMark;
+  // The square that takes presses; the circle that feels drags lies inside it.
+  Node tapSquare;
   Ref<ParticleSystem> conversionSparkle;
   Node obstacleParent, blockParent;
 

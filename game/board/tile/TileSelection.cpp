@@ -2,7 +2,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/HitTest.h"
 #include "game/board/food/FoodController.h"
 #include "game/board/grid/GridManager.h"
 #include "game/board/powerups/PowerUpManager.h"
@@ -36,10 +35,10 @@ bool SteerMouth(int column) {
   return powerUps.isClickedEat || powerUps.MouthBlock();
 }
 
-// A cell feels a drag in its middle and a press anywhere in its square: a finger on either is on the cell.
-bool IsOnCell(const Node& cell, Vec2 screen) {
-  return std::ranges::any_of(HitTest::PointCast(Camera::Main().ScreenToWorld(screen)),
-                             [&cell](const Node& hit) { return hit == cell || hit->Parent() == cell.Get(); });
+// A cell feels a drag in its middle and a press anywhere in its square: a finger in the square is on the cell.
+bool IsInSquare(const Node& square, Vec2 screen) {
+  const Vec2 local = square->ToWorld().Inverse().Apply(Camera::Main().ScreenToWorld(screen));
+  return square->LocalRect().Contains(local);
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ void TileController::HandlePointerEnter(const PointerEvent& event) {
 
 void TileController::HandlePointerExit(const PointerEvent& event) {
   // A finger that has been away is dragging, not tapping. Between the cell's middle and its corners it has not left.
-  if (!IsOnCell(Object(), event.position)) isTryingToUnselect_ = false;
+  if (!IsInSquare(tapSquare, event.position)) isTryingToUnselect_ = false;
 }
 
 void TileController::HandlePointerUp(const PointerEvent& event) {
