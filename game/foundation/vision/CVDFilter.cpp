@@ -4,6 +4,15 @@
 #include "engine/storage/Prefs.h"
 #include "game/playerdata/PlayerPrefKey.h"
 
+namespace {
+
+void ShowAndRemember(CVDFilter::ColorType type, const ColorMatrix& profile) {
+  Camera::Main().colorMatrix = profile;
+  Prefs::SetInt(PlayerPrefKey::COLOR_BLIND, static_cast<int>(type));
+}
+
+}  // namespace
+
 std::vector<ColorMatrix> CVDFilter::LoadProfiles() {
   const DataNode table = Content::Load("tables/color_vision.json");
   std::vector<ColorMatrix> matrices;
@@ -27,10 +36,9 @@ CVDFilter::ColorType CVDFilter::StoredType() const {
   return stored >= 0 && stored < std::ssize(profiles) ? static_cast<ColorType>(stored) : ColorType::Normal;
 }
 
-void CVDFilter::ChangeProfile() {
-  Camera::Main().colorMatrix = profiles.at(Index(visionType));
-  Prefs::SetInt(PlayerPrefKey::COLOR_BLIND, static_cast<int>(visionType));
-}
+void CVDFilter::ChangeProfile() { ShowAndRemember(visionType, profiles.at(Index(visionType))); }
+
+void CVDFilter::ResetToNormal() { ShowAndRemember(ColorType::Normal, LoadProfiles().at(Index(ColorType::Normal))); }
 
 void CVDFilter::ChangeVisionType(int value) {
   visionType = static_cast<ColorType>(value);

@@ -32,6 +32,8 @@ class CVDFilter : public Component {
   // Shows `visionType` and remembers it.
   void ChangeProfile();
   void ChangeVisionType(int value);
+  // Shows Normal and remembers it, in any scene, with or without a filter in it.
+  static void ResetToNormal();
 
   void OnStart() override;
 

@@ -6,10 +6,7 @@
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/settings/SettingsManager.h"
 
-// Energy save may have been switched on inside a level, where there is no such control to tell.
-void ColorBlindChanger::OnStart() {
-  SetVision(SettingsManager::Instance->energySave ? CVDFilter::ColorType::Normal : cvdFilter->StoredType());
-}
+void ColorBlindChanger::OnStart() { SetVision(cvdFilter->StoredType()); }
 
 void ColorBlindChanger::OnClick_ColorBlind() {
   const size_t next = (Index(cvdFilter->StoredType()) + 1) % cvdFilter->profiles.size();

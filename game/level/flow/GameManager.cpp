@@ -16,6 +16,7 @@
 #include "game/foundation/panels/PanelManager.h"
 #include "game/foundation/util/Extension.h"
 #include "game/level/chef/DialogHandler.h"
+#include "game/level/chef/DialogPanel.h"
 #include "game/level/data/LevelHolder.h"
 #include "game/level/data/LevelManager.h"
 #include "game/level/flow/LevelBackgroundManager.h"
@@ -146,8 +147,14 @@ Routine GameManager::GameLoaded() {
   if (showPowerUpUnlockAnimation) co_await ShowUnlockAnimations();
   SetInteractionsActiveness(true, true);
   OrderManager::Instance->OnCompleteShifting();
-  DialogHandler::Instance->OnLevelStart(LevelHolder::Get().GameType, currentLevel);
+  StartRoutine(GreetThePlayer());
   PlaceSupports();
+}
+
+// The chef first finishes what he has to say about a new power-up: a finite greeting said over it would be dropped.
+Routine GameManager::GreetThePlayer() {
+  co_await Until([] { return DialogPanel::Instance->CurrentLine().empty(); });
+  DialogHandler::Instance->OnLevelStart(LevelHolder::Get().GameType, currentLevel);
 }
 
 Routine GameManager::ShowUnlockAnimations() {

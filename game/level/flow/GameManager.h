@@ -67,6 +67,7 @@ class GameManager : public Component {
   void OnCompleteBackgroundLoad();
   Routine GameLoaded();
   Routine ShowUnlockAnimations();
+  Routine GreetThePlayer();
   static void PlaceSupports();
 
   Routine EndLevelAfterPowerUp();

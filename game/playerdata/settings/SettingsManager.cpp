@@ -29,6 +29,12 @@ constexpr std::array<Setting, EnumCount<SettingsType>()> kSettings{{
     {SettingsType::EnergySave, PlayerPrefKey::SETTINGS_ENERGYSAVE, &SettingsManager::energySave},
 }};
 
+// A filter needs post-processing, so energy save forgets it, on every screen. Where its control is, that says so too.
+void ResetColorVision() {
+  if (ColorBlindChanger::Instance) return ColorBlindChanger::Instance->SetVision(CVDFilter::ColorType::Normal);
+  CVDFilter::ResetToNormal();
+}
+
 }  // namespace
 
 std::string_view SettingsManager::KeyOf(SettingsType type) { return kSettings.at(Index(type)).key; }
@@ -80,8 +86,7 @@ void SettingsManager::Apply(SettingsType type) const {
       return AnalyticsManager::Instance->SetAUserProperty("UserPersonalizedAds", personalAds ? "true" : "false");
     case SettingsType::EnergySave:
       Camera::Main().postProcessing = !energySave;
-      if (energySave && ColorBlindChanger::Instance)
-        ColorBlindChanger::Instance->SetVision(CVDFilter::ColorType::Normal);
+      if (energySave) ResetColorVision();
       return;
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/foundation/shell/MenuButtonManager.h"
+#include "game/level/flow/GameManager.h"
 #include "game/playerdata/developer/DebugManager.h"
 #include "game/playerdata/developer/MainMenuDebugPanel.h"
 #include "game/playerdata/settings/SettingsPanelPopup.h"
@@ -73,6 +74,28 @@ TEST_F(SettingsTest, EnergySaveAndAColourFilterSwitchEachOtherOff) {
   phone.Frames();
   OpenPage();
   EXPECT_TRUE(Sight::ShowsText("Normal"));
+}
+
+TEST_F(SettingsTest, EnergySaveForgetsTheFilterWhereverItIsSwitchedOn) {
+  for (const bool inLevel : {false, true}) {
+    OpenPage();
+    Tap("Settings_ColorVision");
+    ASSERT_NE(Camera::Main().colorMatrix, kIdentityColors);
+    if (inLevel) {
+      Shortcuts::OpenLevel(phone, 3);
+      ASSERT_TRUE(phone.WaitUntil([] { return GameManager::Instance->isInteractive; }));
+      ASSERT_TRUE(phone.Tap(GameManager::Instance->settingsButton->Object()));
+    }
+    Tap("Settings_EnergySave");
+    Tap("Settings_EnergySave");
+    phone.Advance(0.5f);
+    EXPECT_TRUE(Camera::Main().postProcessing) << inLevel;
+    EXPECT_EQ(Camera::Main().colorMatrix, kIdentityColors) << inLevel;
+
+    OpenPage();
+    EXPECT_EQ(Camera::Main().colorMatrix, kIdentityColors) << inLevel;
+    EXPECT_TRUE(Sight::ShowsText("Normal")) << inLevel;
+  }
 }
 
 TEST_F(SettingsTest, RemindersFollowThePlayersOwnAnswer) {

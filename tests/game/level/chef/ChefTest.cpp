@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/EnumNames.h"
@@ -13,7 +15,9 @@
 #include "game/level/tutorial/TutorialManager.h"
 #include "tests/support/GameTest.h"
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -107,15 +111,6 @@ TEST_F(ChefTest, EveryLineIsVoicedAndFitsTheBubbleInEveryLanguage) {
   }
 }
 
-TEST_F(ChefTest, EveryLevelIsGreetedAndPairsAreSaidInFull) {
-  for (int level = 2; level <= 40; ++level) {
-    Chef().OnLevelStart(GameType::Main, level);
-    EXPECT_EQ(Heard().size(), level == 2 || level == 4 || level == 10 ? 2U : 1U) << level;
-  }
-  Chef().OnLevelStart(GameType::Event, 2);
-  EXPECT_THAT(Heard(), ElementsAre(StartsWith("Dialog_LevelEnter_")));
-}
-
 TEST_F(ChefTest, WrongOrdersAreAnsweredByLevel) {
   const auto wrong = [] { Chef().OnSendOrder(false); };
   const auto scolding = StartsWith("Dialog_OrderFail_");
@@ -158,6 +153,57 @@ TEST_F(ChefTest, FirstMeetingsAreExplainedOnceAndOnTheirOwnLevel) {
   const auto remark = StartsWith("Dialog_HologramFirstMeetMerge_");
   EXPECT_THAT(Answers(22, 1, merge), ElementsAre(""));
   EXPECT_THAT(Answers(21, 5, merge), ElementsAre("Dialog_PlayInfoHologramSecond", remark, remark, remark, ""));
+}
+
+// Levels started as the player reaches them, with all that comes before the chef's first words.
+class LevelOpeningTest : public GameTest {
+ protected:
+  struct Said {
+    std::string line;
+    double seconds = 0;
+
+    friend void PrintTo(const Said& said, std::ostream* out) { *out << said.line << " for " << said.seconds << " s"; }
+  };
+
+  // What the chef says from the start of the level until the opening is over, and how long each line stays up.
+  std::vector<Said> Opening(int level, GameType type = GameType::Main) {
+    std::vector<Said> said;
+    phone.afterFrame = [&] {
+      const std::string line = DialogPanel::Instance ? DialogPanel::Instance->CurrentLine() : "";
+      if (line.empty()) return;
+      if (said.empty() || said.back().line != line) said.push_back({line});
+      said.back().seconds += phone.frameSeconds;
+    };
+    Shortcuts::OpenLevel(phone, level, type);
+    phone.Advance(kOpeningSeconds);
+    phone.afterFrame = {};
+    return said;
+  }
+
+  static testing::Matcher<Said> Line(const testing::Matcher<std::string>& line) { return Field(&Said::line, line); }
+  // Up for the whole of its reading time.
+  static testing::Matcher<Said> InFull(const std::string& line, double seconds) {
+    return AllOf(Line(line), Field(&Said::seconds, testing::Ge(seconds - kOneFrame)));
+  }
+
+ private:
+  static constexpr double kOpeningSeconds = 20, kOneFrame = 1.0 / 30;
+};
+
+TEST_F(LevelOpeningTest, ANewPowerUpIsExplainedBeforeTheGreetingAndPairsAreSaidInFull) {
+  EXPECT_THAT(Opening(2), ElementsAre(InFull("Dialog_PowerUp_Unlock_Mouth", 5), InFull("Dialog_ShowTime", 3),
+                                      Line("Dialog_PlayInfoTargetCompletion")));
+  EXPECT_THAT(Opening(7), ElementsAre(InFull("Dialog_PowerUp_Unlock_Pan", 5), Line(StartsWith("Dialog_LevelEnter_"))));
+  EXPECT_THAT(Opening(15), ElementsAre(InFull("Dialog_PowerUp_Unlock_Hat", 5), Line("Dialog_BalloonFirstMeet")));
+  EXPECT_THAT(Opening(2, GameType::Event), ElementsAre(Line(StartsWith("Dialog_LevelEnter_"))));
+}
+
+TEST_F(LevelOpeningTest, EveryOtherLevelWithoutATutorialIsGreeted) {
+  const std::set<int> unlocking{2, 7, 15}, tutorials{6, 11, 25}, pairs{4, 10};
+  for (int level = 3; level <= 40; ++level) {
+    if (unlocking.contains(level) || tutorials.contains(level)) continue;
+    EXPECT_EQ(Opening(level).size(), pairs.contains(level) ? 2U : 1U) << level;
+  }
 }
 
 TEST_F(ChefTest, ASequenceRepeatsWithOneClapAndDropsOtherRequests) {

@@ -1,6 +1,7 @@
 // Each step of the chef's lessons, on the real levels.
 
 #include "engine/core/EnumNames.h"
+#include "game/level/chef/DialogPanel.h"
 #include "game/level/tutorial/TutorialManager.h"
 #include "tools/playtest/commands/screens/Scripts.h"
 #include "tools/playtest/phone/Shortcuts.h"
@@ -66,11 +67,19 @@ void Box(Tour& tour) {
   tour.Shot("open");
 }
 
+// Once the chef has explained the new power-up, he greets the player; level 2 goes on to its goals.
 void Unlocks(Tour& tour) {
   for (const auto& [level, powerUp] : {std::pair{2, "Mouth"}, {7, "Pan"}, {15, "Hat"}}) {
     tour.OpenMenu(level);
     Shortcuts::OpenLevel(tour.phone, level);
-    tour.Shot(powerUp, std::string("Dialog_PowerUp_Unlock_") + powerUp);
+    const std::string explanation = std::string("Dialog_PowerUp_Unlock_") + powerUp;
+    tour.Shot(powerUp, explanation);
+    tour.Await("the greeting", [&] {
+      const std::string line = DialogPanel::Instance->CurrentLine();
+      return !line.empty() && line != explanation;
+    });
+    tour.Shot(std::string(powerUp) + "-greeting");
+    if (level == 2) tour.Shot("Mouth-goals", "Dialog_PlayInfoTargetCompletion");
   }
 }
 
