@@ -37,7 +37,8 @@ using MyTimerTest = EngineTest;
 
 TEST_F(MyTimerTest, RunsOutByTheWallClock) {
   MyTimer timer;
-  EXPECT_FALSE(timer.IsActive());
+  runtime->JumpClock(-1h);
+  EXPECT_FALSE(timer.IsActive()) << "a stopped timer starts when the clock is set back";
   timer.Active(Time::Now() + 15min);
   timer.Add(5min);
   runtime->JumpClock(20min - 1ms);
