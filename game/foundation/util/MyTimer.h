@@ -41,8 +41,8 @@ class MyTimer {
 
   // The start and the duration, the same in every language: "05/03/2022 14:07:09@1.02:00:00".
   std::string GetSaveData() const;
-  // Answers whether the text held a timer. An empty text stops this one, and any other that is not a timer leaves it
-  // as it was.
+  // Answers whether the text held a timer. An empty text stops this one, and any other that is not a timer is
+  // reported and leaves it as it was.
   bool Load(std::string_view data);
 
  private:

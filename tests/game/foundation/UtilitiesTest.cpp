@@ -65,7 +65,9 @@ TEST_F(MyTimerTest, ATextThatIsNoTimerChangesNothing) {
   MyTimer timer;
   timer.Active(20min);
   const std::string date = "05/03/2022 14:07:09";
-  const std::vector<std::string> unreadable = {date + "@",
+  const std::vector<std::string> unreadable = {date,
+                                               date + "@00:20:00@",
+                                               date + "@",
                                                date + "@20",
                                                date + "@24:00:00",
                                                date + "@.00:20:00",
@@ -75,8 +77,6 @@ TEST_F(MyTimerTest, ATextThatIsNoTimerChangesNothing) {
                                                "30/02/2022 14:07:09@00:20:00",
                                                "05/03/2022 14:61:09@00:20:00"};
   for (const std::string& text : unreadable) EXPECT_FALSE(timer.Load(text)) << text;
-  EXPECT_FALSE(timer.Load(date));
-  EXPECT_FALSE(timer.Load(date + "@00:20:00@"));
   EXPECT_EQ(Logged("MyTimer => Cannot read"), std::ssize(unreadable));
   EXPECT_EQ(timer.RemainTime(), 20min);
 
