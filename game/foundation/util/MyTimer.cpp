@@ -120,11 +120,10 @@ bool MyTimer::Load(std::string_view data) {
     Active(TimeSpan::zero());
     return false;
   }
-  if (std::ranges::count(data, '@') != 1) return false;
-
   const size_t at = data.find('@');
-  const auto start = ParseDate(data.substr(0, at));
-  const auto duration = ParseDuration(data.substr(at + 1));
+  const bool oneAt = at != std::string_view::npos && data.find('@', at + 1) == std::string_view::npos;
+  const auto start = oneAt ? ParseDate(data.substr(0, at)) : std::nullopt;
+  const auto duration = oneAt ? ParseDuration(data.substr(at + 1)) : std::nullopt;
   if (!start || !duration) {
     Log::Warning("MyTimer => Cannot read \"{}\"", data);
     return false;

@@ -36,12 +36,13 @@ class MyTimer {
 
   // Negative once it has run out.
   TimeSpan RemainTime() const { return FinishDate() - Time::Now(); }
-  bool IsActive() const { return RemainTime() > TimeSpan::zero(); }
+  // One of no length never runs, not even when the clock is set back before its start.
+  bool IsActive() const { return processTimeSpan_ > TimeSpan::zero() && RemainTime() > TimeSpan::zero(); }
 
   // The start and the duration, the same in every language: "05/03/2022 14:07:09@1.02:00:00".
   std::string GetSaveData() const;
-  // Answers whether the text held a timer. An empty text stops this one, and any other that is not a timer leaves it
-  // as it was.
+  // Answers whether the text held a timer. An empty text stops this one, and any other that is not a timer is
+  // reported and leaves it as it was.
   bool Load(std::string_view data);
 
  private:

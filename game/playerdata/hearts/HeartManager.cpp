@@ -109,8 +109,8 @@ void HeartManager::TimeCheck() {
 }
 
 std::string HeartManager::GetRestoreHeartTimeString() const {
-  // A period can run out between two checks.
-  return TimeText::MinutesAndSeconds(std::max(timer_.GetClosestEventRemain(PerTime()), TimeSpan::zero()));
+  // A period can run out between two checks. A clock set back leaves more than a period to wait, hours included.
+  return TimeText::Countdown(std::max(timer_.GetClosestEventRemain(PerTime()), TimeSpan::zero()));
 }
 
 std::string HeartManager::ConvertTimeDisplay(int value) { return TimeText::TwoDigits(value); }

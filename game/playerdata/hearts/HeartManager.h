@@ -35,7 +35,7 @@ class HeartManager : public Component {
   // Starts the period, or extends a running one.
   void UnlockInfiniteHeart(TimeSpan timeSpan);
 
-  // The time to the next heart, as "mm:ss".
+  // The time to the next heart, as "mm:ss", or "hh:mm:ss" from an hour up.
   std::string GetRestoreHeartTimeString() const;
   static std::string ConvertTimeDisplay(int value);
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Runtime.h"
 #include "game/data/BoardTypes.h"
 #include "game/playerdata/remote/ExtensionMethodsForRemote.h"
@@ -29,10 +31,57 @@ void Keys(auto& remote, auto key) {
   key("eventDates", "Event Dates", remote.EventDates, 0);
 }
 
-// Every remote number is a price, an amount, a level or a duration.
-bool HoldsNegative(const RecordJson::Json& value) {
-  if (value.is_number()) return value.get<double>() < 0;
-  return value.is_structured() && std::any_of(value.begin(), value.end(), HoldsNegative);
+template <class T>
+constexpr bool kIsMap = false;
+template <class T>
+constexpr bool kIsMap<std::map<std::string, T>> = true;
+
+// Calls `amount(n)` for each amount of goods that a value hands to the player: what a price buys, what an ad or a
+// reward pays, what a bundle line holds. Prices, percentages, levels, periods and a new player's stock are not amounts.
+template <class T>
+void ForEachAmount(const T& value, const auto& amount) {
+  if constexpr (kIsList<T>) {
+    for (const auto& entry : value) ForEachAmount(entry, amount);
+  } else if constexpr (kIsMap<T>) {
+    for (const auto& [key, entry] : value) ForEachAmount(entry, amount);
+  } else if constexpr (std::same_as<T, UsableData>) {
+    amount(value.value);
+  } else if constexpr (std::same_as<T, SoftPriceValues>) {
+    for (const UsableData& offer : {value.heart, value.extraOrder}) ForEachAmount(offer, amount);
+    // A reward's price is the coins that it grants.
+    for (const UsableData& reward : {value.shareReward, value.fbConnectReward, value.trovixLoginReward}) {
+      amount(reward.price);
+    }
+  } else if constexpr (std::same_as<T, AdRewardValues>) {
+    Layout<T>::Fields(value, [&](const char*, int reward) { amount(reward); });
+  } else if constexpr (std::same_as<T, ConsumeData>) {
+    amount(value.quantity);
+  } else if constexpr (std::same_as<T, StaticIAPData>) {
+    ForEachAmount(value.consumeData, amount);
+  } else if constexpr (std::same_as<T, LimitedTimeIAPOffer>) {
+    ForEachAmount(value.payouts, amount);
+  }
+}
+
+// Every remote number is a price, an amount, a level, a percentage or a duration: none is negative or endless.
+bool HoldsUnusableNumber(const RecordJson::Json& value) {
+  if (value.is_number()) return !std::isfinite(value.get<double>()) || value.get<double>() < 0;
+  return value.is_structured() && std::any_of(value.begin(), value.end(), HoldsUnusableNumber);
+}
+
+// Whether the readers can work with a value: `least` is its lowest number, or its fewest entries. Goods come in
+// amounts of at least 1, or a price or an ad would buy nothing.
+template <class T>
+bool IsUsable(const T& value, int least) {
+  if constexpr (std::same_as<T, int>) {
+    if (value < least) return false;
+  }
+  if constexpr (kIsList<T>) {
+    if (std::ssize(value) < least) return false;
+  }
+  bool givesGoods = true;
+  ForEachAmount(value, [&](int amount) { givesGoods = givesGoods && amount >= 1; });
+  return givesGoods && !HoldsUnusableNumber(RecordJson::Codec<T>::Write(value));
 }
 
 // None for a value that is missing, cannot be decoded or cannot be used.
@@ -40,10 +89,7 @@ template <class T>
 std::optional<T> ReadKey(const char* key, int least) {
   try {
     T value = ExtensionMethodsForRemote::JsonValueN<T>(Service<RemoteConfiguration>().Value(key).value());
-    bool isEnough = true;
-    if constexpr (std::same_as<T, int>) isEnough = value >= least;
-    if constexpr (kIsList<T>) isEnough = std::ssize(value) >= least;
-    if (isEnough && !HoldsNegative(RecordJson::Codec<T>::Write(value))) return value;
+    if (IsUsable(value, least)) return value;
     return std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;

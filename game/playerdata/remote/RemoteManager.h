@@ -9,7 +9,8 @@
 #include "game/playerdata/remote/RemoteValues.h"
 
 // The tuning values. Each has its built-in default until the one fetch of the run has ended, and keeps it when the
-// service's value cannot be used; so no list is ever shorter than its readers need, and no price is negative.
+// service's value cannot be used; so no list is ever shorter than its readers need, no number is negative or endless,
+// and no amount of goods is below 1.
 class RemoteManager : public Component {
  public:
   static inline Ref<RemoteManager> Instance;

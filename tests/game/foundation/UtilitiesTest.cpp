@@ -37,7 +37,8 @@ using MyTimerTest = EngineTest;
 
 TEST_F(MyTimerTest, RunsOutByTheWallClock) {
   MyTimer timer;
-  EXPECT_FALSE(timer.IsActive());
+  runtime->JumpClock(-1h);
+  EXPECT_FALSE(timer.IsActive()) << "a stopped timer starts when the clock is set back";
   timer.Active(Time::Now() + 15min);
   timer.Add(5min);
   runtime->JumpClock(20min - 1ms);
@@ -64,7 +65,9 @@ TEST_F(MyTimerTest, ATextThatIsNoTimerChangesNothing) {
   MyTimer timer;
   timer.Active(20min);
   const std::string date = "05/03/2022 14:07:09";
-  const std::vector<std::string> unreadable = {date + "@",
+  const std::vector<std::string> unreadable = {date,
+                                               date + "@00:20:00@",
+                                               date + "@",
                                                date + "@20",
                                                date + "@24:00:00",
                                                date + "@.00:20:00",
@@ -74,8 +77,6 @@ TEST_F(MyTimerTest, ATextThatIsNoTimerChangesNothing) {
                                                "30/02/2022 14:07:09@00:20:00",
                                                "05/03/2022 14:61:09@00:20:00"};
   for (const std::string& text : unreadable) EXPECT_FALSE(timer.Load(text)) << text;
-  EXPECT_FALSE(timer.Load(date));
-  EXPECT_FALSE(timer.Load(date + "@00:20:00@"));
   EXPECT_EQ(Logged("MyTimer => Cannot read"), std::ssize(unreadable));
   EXPECT_EQ(timer.RemainTime(), 20min);
 

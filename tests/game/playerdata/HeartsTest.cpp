@@ -84,6 +84,40 @@ TEST_F(HeartsTest, DamagedTimersStartOverAndTheRefillGoesOn) {
   EXPECT_EQ(Hearts().CurrentHeart(), 1);
 }
 
+TEST_F(HeartsTest, ATimerTextThatIsNoTimerIsReportedAndCountsAsNone) {
+  phone.services.offline = true;
+  const std::string date = "05/03/2022 14:07:09";
+  for (const std::string& text : {date, date + "@00:20:00@00:20:00", date + "@soon"}) {
+    Launch();
+    Record().infiniteHeartTimeInfo = text;
+    DataManager::Instance->Save();
+    Launch();
+    EXPECT_EQ(phone.Logged("MyTimer => Cannot read \"" + text + '"'), 1) << text;
+    EXPECT_FALSE(Hearts().HasInfiniteHeart());
+    EXPECT_TRUE(Hearts().IsMax());
+  }
+}
+
+// The refill clock's start then lies in the future, so the wait is longer than a period.
+TEST_F(HeartsTest, AfterTheClockIsSetBackTheCountdownShowsTheWholeWait) {
+  Shortcuts::OpenMenu(phone);
+  Spend(1);
+  Runtime::Current().JumpClock(-2h);
+  phone.Advance(1.5f);
+  EXPECT_FALSE(Hearts().HasInfiniteHeart());
+  EXPECT_THAT(Header().counterText->Text(), StartsWith("02:09:5"));
+  const Ref<HeartPanel> popup = OpenPopup();
+  EXPECT_THAT(popup->counterText->Text(), StartsWith("02:09:5"));
+
+  Runtime::Current().JumpClock(2h + 9min);
+  phone.Advance(1.5f);
+  EXPECT_THAT(popup->counterText->Text(), StartsWith("00:5"));
+  EXPECT_EQ(Hearts().CurrentHeart(), 4);
+  Runtime::Current().JumpClock(1min);
+  phone.Advance(1.5f);
+  EXPECT_EQ(popup->heartAmount->Text(), "5");
+}
+
 TEST_F(HeartsTest, TheHeaderShowsFullRefillingAndInfinite) {
   Shortcuts::OpenMenu(phone);
   EXPECT_TRUE(Sight::ShowsKey("Heart_Full"));
