@@ -68,8 +68,8 @@ void HelperBuyController::Populate() {
 
 Routine HelperBuyController::DisplayTimer(MyTimer timer) {
   do {
-    // The first second is already under way, so twenty minutes start at 19:59.
-    remainText->SetText(TimeText::MinutesAndSeconds(timer.RemainTime() - TimeSpan(1)));
+    // The first second is already under way, so twenty minutes start at 19:59. A clock set back adds hours.
+    remainText->SetText(TimeText::Countdown(timer.RemainTime() - TimeSpan(1)));
     co_await Seconds(1);
   } while (timer.IsActive());
   Populate();

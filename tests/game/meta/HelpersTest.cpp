@@ -116,7 +116,11 @@ TEST_F(HelpersTest, AnAdGivesOneHelperAndThenRestsEvenOverARestart) {
 
   OpenSupportStore();
   EXPECT_FALSE(phone.Tap(Offer("Bomb", "BuyWithAd"), 1));
-  Runtime::Current().JumpClock(20min);
+  // A clock set back lengthens the rest by as much, and the countdown says so.
+  Runtime::Current().JumpClock(-2h);
+  phone.Advance(1);
+  EXPECT_THAT(Texts(Offer("Bomb", "BuyWithAd")), ElementsAre("x1", testing::StartsWith("02:1")));
+  Runtime::Current().JumpClock(2h + 20min);
   EXPECT_TRUE(phone.Tap(Offer("Bomb", "BuyWithAd")));
 }
 
