@@ -4,9 +4,9 @@
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/playerdata/AwaitAnswer.h"
 #include "game/playerdata/PlayerPrefKey.h"
-#include "game/playerdata/SaturatedSum.h"
 #include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
+#include "game/playerdata/cloud/FirstRunGains.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
@@ -39,9 +39,9 @@ UserFirebaseDatabase MergeUnsent(const UserSave& local, UserFirebaseDatabase sto
     played.KeepGainsOf(stored);
     return played;
   }
-  // That run was the first on a new phone. It began from nothing, so it must not replace what the player had.
+  // That run was the first on a new phone. It began from a fresh record, so it must not replace what the player had.
   stored.KeepGainsOf(played);
-  stored.coin = SaturatedSum(stored.coin, played.coin);
+  FirstRunGains::AddTo(stored, played);
   return stored;
 }
 

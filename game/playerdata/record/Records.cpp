@@ -40,9 +40,17 @@ UserSave::UserSave(int dataVersion)
   Log::Info("UserFirebaseDatabase Version => {}", dataVersion);
 }
 
-UserFirebaseDatabase::UserFirebaseDatabase(int dataVersion) : version(dataVersion), heart(kMostHearts) {
-  FillLists();
+UserFirebaseDatabase::UserFirebaseDatabase(int dataVersion)
+    : UserFirebaseDatabase(Fresh(dataVersion, RemoteManager::Instance->DefaultAmountData)) {
   Log::Info("UserFirebaseDatabase Created");
+}
+
+UserFirebaseDatabase UserFirebaseDatabase::Fresh(int dataVersion, const DefaultAmounts& amounts) {
+  UserFirebaseDatabase record;
+  record.version = dataVersion;
+  record.heart = kMostHearts;
+  record.FillLists(amounts);
+  return record;
 }
 
 UserFirebaseDatabase UserFirebaseDatabase::MergeCopy(UserFirebaseDatabase reference) {
@@ -53,8 +61,9 @@ UserFirebaseDatabase UserFirebaseDatabase::MergeCopy(UserFirebaseDatabase refere
   return reference;
 }
 
-void UserFirebaseDatabase::FillLists() {
-  const DefaultAmounts& defaults = RemoteManager::Instance->DefaultAmountData;
+void UserFirebaseDatabase::FillLists() { FillLists(RemoteManager::Instance->DefaultAmountData); }
+
+void UserFirebaseDatabase::FillLists(const DefaultAmounts& defaults) {
   Pad(powerUpAmounts, {defaults.powerUpMouth, defaults.powerUpPan, defaults.powerUpMagicHat});
   Pad(supportAmounts, {defaults.supportBomb, defaults.supportJoker});
   Pad(ownedTipBox, {0});

@@ -6,19 +6,24 @@
 #include "game/foundation/util/CapsuleList.h"
 #include "game/playerdata/record/RecordEntries.h"
 
+struct DefaultAmounts;
+
 // The part of the player's record that is mirrored in the cloud under "Users/<id>". Its field names are the keys there.
 struct UserFirebaseDatabase {
   static constexpr int kMostHearts = 5;
 
   // Every field unset, for a reader to fill.
   UserFirebaseDatabase() = default;
-  // A new player's record.
+  // A new player's record, with the default counts of the remote values.
   explicit UserFirebaseDatabase(int dataVersion);
+  // What a new player's record holds when these are the default counts.
+  static UserFirebaseDatabase Fresh(int dataVersion, const DefaultAmounts& amounts);
   // What a record read from the cloud becomes on the phone.
   static UserFirebaseDatabase MergeCopy(UserFirebaseDatabase reference);
 
-  // Gives each list the entries that its readers count on; item counts come from the remote defaults.
+  // Gives each list the entries that its readers count on; item counts come from the remote defaults, or from these.
   void FillLists();
+  void FillLists(const DefaultAmounts& amounts);
   // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes and ad removal.
   void KeepGainsOf(const UserFirebaseDatabase& other);
 
