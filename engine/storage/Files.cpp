@@ -81,6 +81,8 @@ void Files::Remove(const fs::path& path) { fs::remove(Resolve(path)); }
 
 void Files::SetAside(const fs::path& path) { fs::rename(Resolve(path), Resolve(path).string() + ".damaged"); }
 
+void Files::ReportStep(const fs::path& path, Step step) { PerRun<StepHook>().call(path, step); }
+
 void Files::BeforeEachStep(std::function<void(const fs::path&, Step)> hook) {
   PerRun<StepHook>() = hook ? StepHook{std::move(hook)} : StepHook{};
 }

@@ -20,7 +20,10 @@ void Remove(const std::filesystem::path& path);
 void SetAside(const std::filesystem::path& path);
 
 enum class Step { Create, Write, Sync, Rename };
-// Called ahead of each step of a Replace in this run; a test throws from it to fail that step.
+// Called ahead of each step of a Replace in this run, and of each step reported below; a test throws from it to fail
+// that step.
 void BeforeEachStep(std::function<void(const std::filesystem::path&, Step)> hook);
+// For a file that is written some other way, such as a database, whose change is one step.
+void ReportStep(const std::filesystem::path& path, Step step);
 
 }  // namespace Files

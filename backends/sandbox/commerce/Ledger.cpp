@@ -4,6 +4,7 @@
 #include "backends/sandbox/core/Json.h"
 #include "backends/sandbox/core/TimeText.h"
 #include "engine/core/EnumNames.h"
+#include "engine/storage/Files.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ std::vector<LedgerEntry> Ledger::Entries() const {
 
 LedgerEntry Ledger::Add(const std::string& productId) {
   LedgerEntry entry{.productId = productId};
+  Files::ReportStep(document_, Files::Step::Write);
   board_.server.Update(document_, [&](Json& purchases) {
     entry.transactionId = fmt::format("{}-{}", Account::CloudUserId(board_.config.account), purchases.size() + 1);
     entry.receipt = ReceiptOf(entry.transactionId, productId);
@@ -38,6 +40,7 @@ LedgerEntry Ledger::Add(const std::string& productId) {
 }
 
 void Ledger::SetState(const std::string& transactionId, PurchaseState state) {
+  Files::ReportStep(document_, Files::Step::Write);
   board_.server.Update(document_, [&](Json& purchases) {
     if (purchases.contains(transactionId)) purchases[transactionId]["state"] = EnumName(state);
   });

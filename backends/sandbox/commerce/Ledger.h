@@ -5,7 +5,8 @@
 
 #include "backends/sandbox/core/Switchboard.h"
 
-// The store's book of one account's purchases. It lies with the servers, so it outlives the phone's data.
+// The store's book of one account's purchases. It lies with the servers, so it outlives the phone's data. Each change
+// is one step of Files::BeforeEachStep, on the path "ledger/<account>", so that a test can fail it.
 class Ledger {
  public:
   explicit Ledger(Switchboard& board) : board_(board), document_("ledger/" + board.config.account) {}

@@ -1,6 +1,7 @@
 #include "backends/sandbox/commerce/SandboxStore.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "engine/core/Runtime.h"
@@ -50,8 +51,13 @@ void SandboxStore::InitiatePurchase(const std::string& id) {
 // A one-time product that the account already has is handed over again, not sold twice.
 void SandboxStore::OnSheetAnswer(const Product& product, bool confirmed) {
   if (!confirmed) return listener_->OnPurchaseFailed(product, PurchaseFailure::Cancelled);
-  const auto owned = FindOwned(product.definition.id);
-  Deliver(owned ? *owned : ledger.Add(product.definition.id));
+  if (const auto owned = FindOwned(product.definition.id)) return Deliver(*owned);
+  try {
+    Deliver(ledger.Add(product.definition.id));
+  } catch (const std::exception& error) {
+    Log::Warning("SandboxStore => The purchase of {} was not booked: {}", product.definition.id, error.what());
+    listener_->OnPurchaseFailed(product, PurchaseFailure::StoreUnavailable);
+  }
 }
 
 void SandboxStore::Deliver(const LedgerEntry& entry) {
@@ -64,9 +70,14 @@ void SandboxStore::Deliver(const LedgerEntry& entry) {
   });
 }
 
+// A confirmation that does not reach the ledger leaves the purchase pending, so it is offered again at the next start.
 void SandboxStore::ConfirmPendingPurchase(const Product& purchase) {
   const bool isConsumable = purchase.definition.type == ProductType::Consumable;
-  ledger.SetState(purchase.transactionId, isConsumable ? PurchaseState::Consumed : PurchaseState::Owned);
+  try {
+    ledger.SetState(purchase.transactionId, isConsumable ? PurchaseState::Consumed : PurchaseState::Owned);
+  } catch (const std::exception& error) {
+    Log::Warning("SandboxStore => The confirmation of {} was lost: {}", purchase.transactionId, error.what());
+  }
 }
 
 void SandboxStore::RestoreTransactions(Callback<bool> onRestored) {

@@ -110,6 +110,10 @@ void FirebaseDatabaseManager::UpdateFreeTipBox() {
   WriteUser("freeTipBox", Write(Record().freeTipBox), "Update... FreeTipBox");
 }
 
+void FirebaseDatabaseManager::UpdateDeliveredPurchases() {
+  WriteUser("deliveredPurchases", Write(Record().deliveredPurchases), "Update => UpdateDeliveredPurchases");
+}
+
 void FirebaseDatabaseManager::UpdateEventScore(const std::string& eventName, const std::vector<int>& scoreList) {
   if (!IsLoggedIn()) return;
   const EventScoreList event{eventName, scoreList};

@@ -44,6 +44,7 @@ class FirebaseDatabaseManager : public Component {
   void UpdateQuest();
   void UpdateAchievement();
   void UpdateFreeTipBox();
+  void UpdateDeliveredPurchases();
 
   // The friends board. Its writers wait for LoadFacebookData.
   void LoadFacebookData(const std::string& userID);

@@ -23,8 +23,9 @@ template <class T>
 struct Codec {
   static Json Write(const T& record) {
     Json object = Json::object();
-    Layout<T>::Fields(record,
-                      [&]<class F>(const char* name, const F& value) { object[name] = Codec<F>::Write(value); });
+    Layout<T>::Fields(record, [&]<class F>(const char* name, const F& value) {
+      if (!IsLeftOut<T>(name, value)) object[name] = Codec<F>::Write(value);
+    });
     return object;
   }
 

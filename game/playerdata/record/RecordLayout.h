@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/playerdata/record/UserSave.h"
 
 // How a record is stored, told once for the save file and for JSON. `Fields` calls `field(name, value)` for each field
@@ -19,6 +21,17 @@ inline constexpr bool kIsList<std::vector<T>> = true;
 
 // A field that the stored form leaves out stays unset.
 struct OptionalFields {};
+
+// Whether the stored form leaves out the field of a Record. A field that came after the first players' records is left
+// out while it is empty, so that the record stays as every other reader knows it until it is needed.
+template <class Record, class Field>
+bool IsLeftOut(std::string_view name, const Field& value) {
+  if constexpr (requires { Layout<Record>::kLeftOutWhenEmpty; } && kIsList<Field>) {
+    return value.empty() && name == Layout<Record>::kLeftOutWhenEmpty;
+  } else {
+    return false;
+  }
+}
 
 template <>
 struct Layout<UserSave> : OptionalFields {
@@ -56,7 +69,10 @@ struct Layout<UserFirebaseDatabase> : OptionalFields {
     field("freeTipBox", record.freeTipBox);
     field("nextHeartTimeInfo", record.nextHeartTimeInfo);
     field("infiniteHeartTimeInfo", record.infiniteHeartTimeInfo);
+    field("deliveredPurchases", record.deliveredPurchases);
   }
+  // Newer than the first players' records, so it is left out while it is empty: see IsLeftOut.
+  static constexpr char kLeftOutWhenEmpty[] = "deliveredPurchases";
 };
 
 template <>

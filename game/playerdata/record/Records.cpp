@@ -76,6 +76,7 @@ void UserFirebaseDatabase::KeepGainsOf(const UserFirebaseDatabase& other) {
   AddMissing(iap, other.iap);
   AddMissing(ownedTipBox, other.ownedTipBox);
   levelRemoveAd = std::max(levelRemoveAd, other.levelRemoveAd);
+  AddMissing(deliveredPurchases, other.deliveredPurchases);
 }
 
 UserFacebookFirebaseDatabase::UserFacebookFirebaseDatabase(int /*dataVersion*/) {

@@ -24,7 +24,8 @@ struct UserFirebaseDatabase {
   // Gives each list the entries that its readers count on; item counts come from the remote defaults, or from these.
   void FillLists();
   void FillLists(const DefaultAmounts& amounts);
-  // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes and ad removal.
+  // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes, ad removal and the
+  // marks of delivered purchases.
   void KeepGainsOf(const UserFirebaseDatabase& other);
 
   bool operator==(const UserFirebaseDatabase&) const = default;
@@ -46,4 +47,7 @@ struct UserFirebaseDatabase {
   std::vector<FreeTipBoxInfo> freeTipBox;
   std::string nextHeartTimeInfo;
   std::string infiniteHeartTimeInfo;
+  // The store's transaction ids of the latest purchases whose goods this record holds, oldest first. A purchase that
+  // the store offers again is delivered only when it is not here.
+  std::vector<std::string> deliveredPurchases;
 };

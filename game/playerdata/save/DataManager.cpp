@@ -98,7 +98,20 @@ bool DataManager::Save() {
     Log::Error("DataManager => Save => UserData==NULL");
     return false;
   }
+  if (heldSaves_ > 0) return true;  // SaveOnce writes it at its end
   return Attempt("DataManager => Save Error", [this] { Files::Replace(FullPath(), SaveFile::Write(*UserData)); });
+}
+
+bool DataManager::SaveOnce(const std::function<void()>& changes) {
+  ++heldSaves_;
+  try {
+    changes();
+  } catch (...) {
+    --heldSaves_;
+    throw;
+  }
+  --heldSaves_;
+  return Save();
 }
 
 void DataManager::DeleteDataBase() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -27,6 +28,9 @@ class DataManager : public Component {
 
   // Replaces the file. On failure the old file stays, and so does the change in memory.
   bool Save();
+  // Runs `changes`, whose own saves wait, and then saves once: changes that belong together reach the disk together or
+  // not at all. Answers whether that save went through.
+  bool SaveOnce(const std::function<void()>& changes);
   // Deletes the file and the preferences that go with it. The record in memory stays.
   void DeleteDataBase();
   void ResetQuest();
@@ -50,4 +54,5 @@ class DataManager : public Component {
 
   int maxTryAmount_ = 3;
   int tryCounter_ = 0;
+  int heldSaves_ = 0;
 };

@@ -24,9 +24,12 @@ struct Items {
 template <class T>
 concept IsItems = requires { typename T::Element; };
 
+// A class whose fields can be left out has one object in a file, so its class record and its object always agree.
 template <class T>
 void Members(const T& record, auto member) {
-  Layout<T>::Fields(record, member);
+  Layout<T>::Fields(record, [&]<class F>(const char* name, const F& value) {
+    if (!IsLeftOut<T>(name, value)) member(name, value);
+  });
 }
 
 template <class T>

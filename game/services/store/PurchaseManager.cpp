@@ -1,6 +1,7 @@
 #include "game/services/store/PurchaseManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kRetryAfterSeconds = 1;
 constexpr float kRestoreLimitSeconds = 15;
+// A store offers again only purchases that it has not heard of, which are never more than the last few.
+constexpr std::ptrdiff_t kMostMarks = 50;
 
 // Answers whether it was new.
 template <class T>
@@ -55,16 +58,60 @@ void PurchaseManager::CheckConsumablePurchase(const VaskIAPButton& button, const
   const std::vector<ConsumeData>& lines = button.ThisConsumeDatas();
   if (lines.empty()) return Log::Warning("WARNING Cannot consume undefined ConsumableDatas for {}", button.productId);
 
-  consumePendingProducts_.push_back({purchase, lines});
-  for (const ConsumeData& line : lines) Grant(purchase, line);
-  ConfirmDelivered();
+  Deliver(purchase, [&] {
+    consumePendingProducts_.push_back({purchase, lines});
+    for (const ConsumeData& line : lines) Grant(purchase, line);
+    DropGranted();
+  });
   Log::Info("Check consumable purchase");
 }
 
+void PurchaseManager::CheckNonConsumablePurchase(const VaskIAPButton& /*button*/, const Product& purchase) {
+  Log::Info("Check non consumable purchase");
+  SetBlocked(false);
+  Deliver(purchase, [&] { Check(purchase.definition.id); });
+}
+
+// A store may offer a purchase again until it hears of it, and it does so after any crash.
+void PurchaseManager::Deliver(const Product& purchase, const std::function<void()>& grant) {
+  bool saved = unconfirmed_.empty();
+  if (IsDelivered(purchase)) {
+    Log::Info("{} of {} was delivered before", purchase.transactionId, purchase.definition.id);
+  } else {
+    saved = DataManager::Instance->SaveOnce([&] {
+      grant();
+      MarkDelivered(purchase);
+    });
+  }
+  unconfirmed_.push_back(purchase);
+  if (saved) ConfirmDelivered();
+}
+
+bool PurchaseManager::IsDelivered(const Product& purchase) {
+  const std::vector<std::string>& marks = DataManager::Record().deliveredPurchases;
+  return !purchase.transactionId.empty() && std::ranges::find(marks, purchase.transactionId) != marks.end();
+}
+
+void PurchaseManager::MarkDelivered(const Product& purchase) {
+  if (purchase.transactionId.empty()) return;
+  std::vector<std::string>& marks = DataManager::Record().deliveredPurchases;
+  marks.push_back(purchase.transactionId);
+  if (std::ssize(marks) > kMostMarks) marks.erase(marks.begin(), marks.end() - kMostMarks);
+  FirebaseDatabaseManager::Instance->UpdateDeliveredPurchases();
+}
+
+void PurchaseManager::ConfirmDelivered() {
+  for (const Product& purchase : std::exchange(unconfirmed_, {})) Service<AppStore>().ConfirmPendingPurchase(purchase);
+}
+
 void PurchaseManager::OnLateFrame() {
-  if (consumePendingProducts_.empty()) return;
-  if (checkTime_ > kRetryAfterSeconds) return TryToConsumePendingProducts();
-  checkTime_ += Time::RealDelta();
+  if (consumePendingProducts_.empty() && unconfirmed_.empty()) return;
+  if (checkTime_ <= kRetryAfterSeconds) {
+    checkTime_ += Time::RealDelta();
+    return;
+  }
+  TryToConsumePendingProducts();
+  if (!unconfirmed_.empty() && DataManager::Instance->Save()) ConfirmDelivered();
 }
 
 void PurchaseManager::TryToConsumePendingProducts() {
@@ -75,7 +122,7 @@ void PurchaseManager::TryToConsumePendingProducts() {
                    purchase.definition.id);
     }
   }
-  ConfirmDelivered();
+  DropGranted();
 }
 
 bool PurchaseManager::Grant(const Product& purchase, const ConsumeData& line) {
@@ -95,19 +142,8 @@ void PurchaseManager::HandleConsumePendingProduct(const Product& purchase, const
   Log::Info("Could not find {} iap product in the comsumePendingProducts list.", purchase.definition.id);
 }
 
-void PurchaseManager::ConfirmDelivered() {
-  std::erase_if(consumePendingProducts_, [](const PendingProduct& pending) {
-    if (!pending.lines.empty() || !DataManager::Instance->Save()) return false;
-    Service<AppStore>().ConfirmPendingPurchase(pending.purchase);
-    return true;
-  });
-}
-
-void PurchaseManager::CheckNonConsumablePurchase(const VaskIAPButton& button, const Product& purchase) {
-  Log::Info("Check non consumable purchase");
-  SetBlocked(false);
-  Check(purchase.definition.id);
-  if (!button.consumePurchase) Service<AppStore>().ConfirmPendingPurchase(purchase);
+void PurchaseManager::DropGranted() {
+  std::erase_if(consumePendingProducts_, [](const PendingProduct& pending) { return pending.lines.empty(); });
 }
 
 void PurchaseManager::Check(const std::string& definitionID) {
@@ -158,7 +194,9 @@ void PurchaseManager::RestoreFinished(bool success) {
   Log::Info("RestoreFinished. Result: {}", FlagText(success));
   restoreTimeOut_.Stop();
   SetBlocked(false);
-  for (const char* id : IAP_KEYS) {
-    if (Service<AppStore>().IsOwned(id)) Check(id);
-  }
+  DataManager::Instance->SaveOnce([this] {
+    for (const char* id : IAP_KEYS) {
+      if (Service<AppStore>().IsOwned(id)) Check(id);
+    }
+  });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 class StorePackManager;
 class VaskIAPButton;
 
-// Turns a paid purchase into goods, and blocks the screen while the store is busy. A consumable is confirmed to the
-// store only once all its goods are granted and saved, so a kill at any step loses nothing that was paid for.
+// Turns a paid purchase into goods, and blocks the screen while the store is busy. The goods of a purchase and the mark
+// of its transaction reach the disk in one save, and only then is the store told; so a kill at any step loses nothing
+// that was paid for, and a purchase that the store offers again is only confirmed when its mark is there.
 class PurchaseManager : public Component {
  public:
   static inline Ref<PurchaseManager> Instance;
@@ -47,13 +49,19 @@ class PurchaseManager : public Component {
 
   static void HandleRemoveAds(bool allAds);
   static void HandleTipBox(int value);
+  void Deliver(const Product& purchase, const std::function<void()>& grant);
+  static bool IsDelivered(const Product& purchase);
+  static void MarkDelivered(const Product& purchase);
+  void ConfirmDelivered();
   void TryToConsumePendingProducts();
   bool Grant(const Product& purchase, const ConsumeData& line);
   void HandleConsumePendingProduct(const Product& purchase, const ConsumeData& line);
-  void ConfirmDelivered();
+  void DropGranted();
   Routine GiveUpOnRestore();
 
   std::vector<PendingProduct> consumePendingProducts_;
+  // Delivered, and waiting for a save that goes through before the store is told.
+  std::vector<Product> unconfirmed_;
   float checkTime_ = 0;
   RoutineHandle restoreTimeOut_;
 };

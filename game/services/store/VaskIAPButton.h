@@ -51,7 +51,7 @@ class VaskIAPButton : public Component {
 
   std::string productId;
   ButtonType buttonType = ButtonType::Purchase;
-  // Whether the store is told at once that the purchase is complete. A consumable's waits for its delivery.
+  // Whether the store is told at once that the purchase is complete. One that PurchaseManager delivers waits for that.
   bool consumePurchase = true;
   std::vector<ConsumeData> consumableDatas;
   bool autoFirePurchaseManager = true;

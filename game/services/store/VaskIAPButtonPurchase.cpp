@@ -38,11 +38,10 @@ void VaskIAPButton::ProcessIAP(const Product& product) {
   if (onPurchaseComplete.HasListeners() && !fireWithPurchaseManager) {
     onPurchaseComplete.Emit(*this);
   } else if (autoFirePurchaseManager) {
+    // PurchaseManager tells the store itself, once the goods are on disk.
+    if (type != ProductType::Subscription) consumePurchase = false;
     if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
-    if (type == ProductType::Consumable) {
-      consumePurchase = false;
-      PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
-    }
+    if (type == ProductType::Consumable) PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
     onPurchaseComplete.Emit(*this);
   }
 

@@ -98,6 +98,30 @@ TEST(SaveFile, DescribesEveryClassAsTheOtherImplementationDoes) {
   EXPECT_THAT(SaveFile::Write(SaveFile::Read(fresh)), testing::StartsWith(fresh.substr(0, fresh.find("\n2") + 6)));
 }
 
+// Other readers know the record's classes as the first files had them; so the marks stay out of a file until there are
+// any, and then add one last member of a class that the file declares anyway.
+TEST(SaveFile, WritesTheMarksOfDeliveredPurchasesOnlyWhenThereAreAny) {
+  UserSave save = SaveFile::Read(SampleSave("veteran.hl"));
+  EXPECT_THAT(save.UserFirebaseDatabase.deliveredPurchases, testing::IsEmpty());
+  const std::string without = SaveFile::Write(save);
+  save.UserFirebaseDatabase.deliveredPurchases = {"player-7", "player-8"};
+  const std::string with = SaveFile::Write(save);
+  EXPECT_EQ(SaveFile::Read(with), save);
+
+  const auto count = [](const std::string& bytes, const std::string& part) {
+    int found = 0;
+    for (size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1)) ++found;
+    return found;
+  };
+  const std::string record = " App.Helpers.UserFirebaseDatabase";
+  EXPECT_EQ(count(without, record + "\x11"), 1);
+  EXPECT_EQ(count(with, record + "\x12"), 1);
+  EXPECT_EQ(count(with, Text("infiniteHeartTimeInfo") + Text("deliveredPurchases")), 1);
+  // The member names the list class of the products, and its list is another object of that class.
+  const std::string texts = "System.Collections.Generic.List`1[[System.String";
+  EXPECT_EQ(count(with, texts), count(without, texts) + 1);
+}
+
 TEST(SaveFile, ReadsInlineObjectsSharedListsRunsOfNullsAndAnyLibrary) {
   const std::string texts = Record(RecordType::StringArray, 6) + Int(1 << 30) + Record(RecordType::String, 7) +
                             Text("A") + Bytes({13, 1}) + Record(RecordType::Reference, 7) +

@@ -1,7 +1,10 @@
+#include <fmt/ranges.h>
+
 #include "engine/core/EnumNames.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
+#include "game/foundation/util/MyTimer.h"
 #include "game/services/store/Catalogue.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "tests/support/ServicesTest.h"
@@ -13,6 +16,35 @@ using testing::Field;
 
 constexpr char kCoins[] = "C_PACK_T1";  // 350 coins
 constexpr char kPack[] = "PACK_SUPER";  // 2500 coins, then 3 of each power-up and more
+
+// What a purchase can change, with the timed goods in whole hours left.
+struct Stock {
+  int coins = 0;
+  std::vector<int> powerUps;
+  int64_t infiniteHeartHours = 0;
+  size_t freeTipBoxes = 0;
+  std::vector<std::string> oneTimeProducts;
+  std::vector<int> ownedTipBoxes;
+
+  static Stock Take() {
+    const UserFirebaseDatabase& record = DataManager::Record();
+    MyTimer infiniteHeart;
+    infiniteHeart.Load(record.infiniteHeartTimeInfo);
+    const TimeSpan left = std::max(infiniteHeart.RemainTime(), TimeSpan::zero());
+    return {record.coin,
+            record.powerUpAmounts,
+            std::chrono::ceil<std::chrono::hours>(left).count(),
+            record.freeTipBox.size(),
+            record.iap,
+            record.ownedTipBox};
+  }
+  bool operator==(const Stock&) const = default;
+  friend void PrintTo(const Stock& stock, std::ostream* out) {
+    *out << fmt::format("{} coins, power-ups {}, {} h of hearts, {} free tip boxes, products {}, tip boxes {}",
+                        stock.coins, stock.powerUps, stock.infiniteHeartHours, stock.freeTipBoxes,
+                        stock.oneTimeProducts, stock.ownedTipBoxes);
+  }
+};
 
 class PurchaseTest : public ServicesTest {
  protected:
@@ -39,6 +71,20 @@ class PurchaseTest : public ServicesTest {
     phone.Frames();
   }
 
+  // Runs `act`, with every step of the save and of the store's ledger failing from the `kill`-th on, as a game killed
+  // just before that step leaves them; then kills the game. Answers how many of those steps were tried.
+  int KillBeforeStep(int kill, const std::function<void()>& act) {
+    int steps = 0;
+    Files::BeforeEachStep([kill, &steps](const std::filesystem::path& file, Files::Step) {
+      const bool counts = file.filename() == DataManager::File || file.parent_path() == "ledger";
+      if (counts && steps++ >= kill) throw std::system_error(std::make_error_code(std::errc::io_error));
+    });
+    act();
+    phone.Frames(3);
+    phone.Kill();
+    return steps;
+  }
+
   static bool IsBlocked() { return Sight::IsShown(CanvasPurchaseBlocker::Instance->Object()); }
   static int Mouths() { return DataManager::Record().powerUpAmounts.at(0); }
   void ExpectOnePurchase(PurchaseState state) {
@@ -52,7 +98,10 @@ TEST_F(PurchaseTest, EveryProductOfTheCatalogueChangesTheRecordAndIsSettled) {
     for (const Payout& payout : product.payouts) EXPECT_TRUE(ParseEnum<ConsumeType>(payout.subtype)) << payout.subtype;
     const UserFirebaseDatabase before = DataManager::Record();
     Buy(product.id);
-    EXPECT_NE(DataManager::Record(), before) << product.id;
+    UserFirebaseDatabase after = DataManager::Record();
+    EXPECT_EQ(after.deliveredPurchases.back(), Services().Ledger().back().transactionId) << product.id;
+    after.deliveredPurchases = before.deliveredPurchases;
+    EXPECT_NE(after, before) << product.id;
     EXPECT_NE(Services().Ledger().back().state, PurchaseState::Pending) << product.id;
     EXPECT_FALSE(IsBlocked()) << product.id;
   }
@@ -117,24 +166,96 @@ TEST_F(PurchaseTest, APurchasePaidJustBeforeAKillIsDeliveredOnce) {
   }
 }
 
-TEST_F(PurchaseTest, APackIsConfirmedOnlyOnceAllOfItIsOnDisk) {
+TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDisk) {
   OpenMenu();
   const int mouths = Mouths();
-  int savesLeft = 1;
+  bool isDiskFull = false;
   Files::BeforeEachStep([&](const std::filesystem::path& file, Files::Step step) {
-    if (file.filename() == DataManager::File && step == Files::Step::Rename && savesLeft-- <= 0) {
+    if (isDiskFull && file.filename() == DataManager::File && step == Files::Step::Rename) {
       throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
     }
   });
-  Buy(kPack);
-  phone.Advance(2);
-  ExpectOnePurchase(PurchaseState::Pending);
+  for (const char* id : {kPack, "TIP_BOX_2"}) {
+    isDiskFull = true;
+    Buy(id);
+    phone.Advance(2);
+    EXPECT_EQ(Services().Ledger().back().state, PurchaseState::Pending) << id;
 
-  savesLeft = 100;
-  phone.Frames(2);
-  ExpectOnePurchase(PurchaseState::Consumed);
+    isDiskFull = false;
+    phone.Frames(2);
+    EXPECT_NE(Services().Ledger().back().state, PurchaseState::Pending) << id;
+  }
   OpenMenu();
   EXPECT_EQ(Mouths(), mouths + 3);
+  EXPECT_THAT(DataManager::Record().iap, ElementsAre("TIP_BOX_2"));
+}
+
+// The player is signed in. When the cloud takes the goods, its record replaces the phone's at the next start; when it
+// cannot be reached, the phone's record is all there is.
+TEST_F(PurchaseTest, AKillBeforeAnyStepOfADeliveryLeavesThePurchaseGrantedOnce) {
+  struct Purchase {
+    const char* id;
+    PurchaseState settled;
+    std::function<void(Stock&)> addGoods;
+  };
+  const Purchase kPurchases[] = {
+      {kPack, PurchaseState::Consumed,
+       [](Stock& stock) {
+         stock.coins += 2500;
+         for (int& count : stock.powerUps) count += 3;
+         stock.infiniteHeartHours += 3;
+         ++stock.freeTipBoxes;
+       }},
+      {"TIP_BOX_2", PurchaseState::Owned,
+       [](Stock& stock) {
+         stock.oneTimeProducts.emplace_back("TIP_BOX_2");
+         stock.ownedTipBoxes.push_back(2);
+       }},
+  };
+  int player = 0;
+  for (const bool cloudReached : {true, false}) {
+    for (const auto& [id, settled, addGoods] : kPurchases) {
+      int steps = 0;
+      for (int kill = 0; kill <= steps; ++kill) {
+        SCOPED_TRACE(fmt::format("{}{} killed before step {}", id, cloudReached ? "" : " off the cloud", kill));
+        SwitchPlayer(fmt::format("buyer{}", ++player));
+        OpenMenu();
+        Stock expected = Stock::Take();
+        addGoods(expected);
+        if (!cloudReached) Services().SetFault(SandboxService::Database, Fault::Fail);
+        Services().SetFault(SandboxService::Store, Fault::Stall, "deliver");
+        Buy(id);
+        steps = KillBeforeStep(kill, [&] { Services().SetFault(SandboxService::Store, Fault::None); });
+
+        OpenMenu();
+        AddButton(id);
+        phone.Advance(3);
+        EXPECT_EQ(Stock::Take(), expected);
+        ExpectOnePurchase(settled);
+      }
+      EXPECT_GT(steps, 1) << id;
+    }
+  }
+}
+
+TEST_F(PurchaseTest, AKillBeforeAnyStepOfARestoreLeavesEachProductOnce) {
+  OpenMenu();
+  for (const char* id : {"REMOVE_ADS_ALL", "TIP_BOX_2"}) Buy(id);
+  int steps = 0;
+  for (int kill = 0; kill <= steps; ++kill) {
+    SCOPED_TRACE(kill);
+    Services().SetCloudValue("Users/" + Sandbox::CloudUserId("player"), "null");
+    ChangePhone();
+    OpenMenu();
+    steps = KillBeforeStep(kill, [&] { PressRestore(); });
+
+    OpenMenu();
+    PressRestore();
+    EXPECT_EQ(DataManager::Record().levelRemoveAd, 2);
+    EXPECT_THAT(DataManager::Record().iap, ElementsAre("REMOVE_ADS_ALL", "TIP_BOX_2"));
+    EXPECT_THAT(DataManager::Record().ownedTipBox, ElementsAre(0, 2));
+  }
+  EXPECT_GT(steps, 0);
 }
 
 TEST_F(PurchaseTest, RemoteGoodsReplaceTheCataloguesAndABadReceiptCostsOnlyItsReport) {
