@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -109,29 +110,41 @@ int Renderer::Uniform(const char* name) const { return glGetUniformLocation(prog
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<PixelRect>& region) {
   pixels = glm::max(pixels, 1);
-  const bool isNew = KeepPicture(pixels);
-  if (isNew || !region.empty()) {
-    // Another renderer may share the context, as in the tests.
-    glUseProgram(program_);
-    glBindVertexArray(attributes_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    const Vec2 view = list.view.Size();
-    const auto layers = textures_.Prepare(list, static_cast<float>(pixels.y) / (view.y * kPixelsPerUnit));
-    glUniform1iv(Uniform("layerOfPage"), Textures::kMostPages, layers.data());
-    glUniform2f(Uniform("halfView"), view.x / 2, view.y / 2);
-    glUniformMatrix3fv(Uniform("colorMatrix"), 1, GL_FALSE, list.colorMatrix.data());
-    UploadQuads(list);
-
+  const PixelRect whole{{0, 0}, pixels};
+  // A picture of a new size goes straight to the window, and the kept one is painted whole a frame later: readying a
+  // framebuffer for the first time takes the software renderer a while, and the first picture should not wait for it.
+  if (KeepPicture(pixels)) {
+    Prepare(list, pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Paint(list, whole);
+    keptIsBlank_ = true;
+    return;
+  }
+  if (keptIsBlank_ || !region.empty()) {
+    Prepare(list, pixels);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_);
-    glViewport(0, 0, pixels.x, pixels.y);
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelRect& rect : isNew ? std::vector<PixelRect>{{{0, 0}, pixels}} : region) Paint(list, rect);
+    for (const PixelRect& rect : std::exchange(keptIsBlank_, false) ? std::vector{whole} : region) Paint(list, rect);
     glDisable(GL_SCISSOR_TEST);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Prepare(const DrawList& list, glm::ivec2 pixels) {
+  // Another renderer may share the context, as in the tests.
+  glUseProgram(program_);
+  glBindVertexArray(attributes_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  const Vec2 view = list.view.Size();
+  const auto layers = textures_.Prepare(list, static_cast<float>(pixels.y) / (view.y * kPixelsPerUnit));
+  glUniform1iv(Uniform("layerOfPage"), Textures::kMostPages, layers.data());
+  glUniform2f(Uniform("halfView"), view.x / 2, view.y / 2);
+  glUniformMatrix3fv(Uniform("colorMatrix"), 1, GL_FALSE, list.colorMatrix.data());
+  UploadQuads(list);
+  glViewport(0, 0, pixels.x, pixels.y);
 }
 
 // The scissor keeps both the clearing and the drawing inside the rectangle.

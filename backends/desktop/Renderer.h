@@ -25,6 +25,7 @@ class Renderer {
  private:
   // Answers whether the picture had to be made anew.
   bool KeepPicture(glm::ivec2 pixels);
+  void Prepare(const DrawList& list, glm::ivec2 pixels);
   void Paint(const DrawList& list, const PixelRect& rect) const;
   void UploadQuads(const DrawList& list);
   void UseStencil(DrawList::Stencil stencil) const;
@@ -34,5 +35,6 @@ class Renderer {
   unsigned program_ = 0, vertices_ = 0, indices_ = 0, attributes_ = 0;
   unsigned picture_ = 0, colours_ = 0, stencils_ = 0;
   glm::ivec2 picturePixels_{0};
+  bool keptIsBlank_ = false;
   size_t indexedQuads_ = 0;
 };
