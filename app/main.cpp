@@ -12,6 +12,7 @@
 #include "backends/desktop/Window.h"
 #include "backends/sandbox/Sandbox.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/RepaintRegion.h"
 #include "scenes/AllScenes.h"
 
 namespace {
@@ -51,6 +52,7 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
   Renderer renderer;
   Speaker speaker;
   DrawList shown, next;
+  RepaintRegion region;
   Ticks::time_point previous = Ticks::now(), due = previous;
   while (!runtime.WantsToQuit()) {
     const bool wasMinimised = window.IsMinimised();
@@ -63,9 +65,11 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
 
     if (!window.IsMinimised()) {
       next.Capture();
+      // A damaged window is given the kept picture again, and only what changed in the list is painted anew.
       if (window.TakeDamage() || next != shown) {
         std::swap(shown, next);
-        renderer.Draw(shown, window.Pixels());
+        const glm::ivec2 pixels = window.Pixels();
+        renderer.Draw(shown, pixels, region.Next(shown, pixels));
         window.Present();
       }
     }

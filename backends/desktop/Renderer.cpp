@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -79,6 +80,8 @@ Renderer::Renderer() : program_(LinkProgram()) {
   using Vertex = DrawList::Vertex;
   glUseProgram(program_);
   glUniform1i(Uniform("glyphs"), 1);
+  glGenVertexArrays(1, &attributes_);
+  glBindVertexArray(attributes_);
   glGenBuffers(1, &vertices_);
   glGenBuffers(1, &indices_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -94,6 +97,10 @@ Renderer::Renderer() : program_(LinkProgram()) {
 }
 
 Renderer::~Renderer() {
+  glDeleteFramebuffers(1, &picture_);
+  glDeleteRenderbuffers(1, &colours_);
+  glDeleteRenderbuffers(1, &stencils_);
+  glDeleteVertexArrays(1, &attributes_);
   glDeleteBuffers(1, &vertices_);
   glDeleteBuffers(1, &indices_);
   glDeleteProgram(program_);
@@ -101,15 +108,49 @@ Renderer::~Renderer() {
 
 int Renderer::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
 
-void Renderer::Draw(const DrawList& list, glm::ivec2 pixels) {
+void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<PixelRect>& region) {
+  pixels = glm::max(pixels, 1);
+  const PixelRect whole{{0, 0}, pixels};
+  // A picture of a new size goes straight to the window, and the kept one is painted whole a frame later: readying a
+  // framebuffer for the first time takes the software renderer a while, and the first picture should not wait for it.
+  if (KeepPicture(pixels)) {
+    Prepare(list, pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Paint(list, whole);
+    keptIsBlank_ = true;
+    return;
+  }
+  if (keptIsBlank_ || !region.empty()) {
+    Prepare(list, pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& rect : std::exchange(keptIsBlank_, false) ? std::vector{whole} : region) Paint(list, rect);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Prepare(const DrawList& list, glm::ivec2 pixels) {
+  // Another renderer may share the context, as in the tests.
+  glUseProgram(program_);
+  glBindVertexArray(attributes_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   const Vec2 view = list.view.Size();
   const auto layers = textures_.Prepare(list, static_cast<float>(pixels.y) / (view.y * kPixelsPerUnit));
   glUniform1iv(Uniform("layerOfPage"), Textures::kMostPages, layers.data());
   glUniform2f(Uniform("halfView"), view.x / 2, view.y / 2);
   glUniformMatrix3fv(Uniform("colorMatrix"), 1, GL_FALSE, list.colorMatrix.data());
   UploadQuads(list);
-
   glViewport(0, 0, pixels.x, pixels.y);
+}
+
+// The scissor keeps both the clearing and the drawing inside the rectangle.
+void Renderer::Paint(const DrawList& list, const PixelRect& rect) const {
+  const glm::ivec2 size = rect.max - rect.min;
+  glScissor(rect.min.x, rect.min.y, size.x, size.y);
   UseStencil(DrawList::Stencil::Ignore);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   for (const DrawList::Batch& batch : list.batches) {
@@ -117,6 +158,30 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixels) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                    Offset(sizeof(uint32_t) * 6 * batch.firstQuad));
   }
+  UseStencil(DrawList::Stencil::Ignore);
+}
+
+bool Renderer::KeepPicture(glm::ivec2 pixels) {
+  if (picture_ != 0 && pixels == picturePixels_) return false;
+  glDeleteFramebuffers(1, &picture_);
+  glDeleteRenderbuffers(1, &colours_);
+  glDeleteRenderbuffers(1, &stencils_);
+  glGenRenderbuffers(1, &colours_);
+  glBindRenderbuffer(GL_RENDERBUFFER, colours_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, pixels.x, pixels.y);
+  glGenRenderbuffers(1, &stencils_);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencils_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, pixels.x, pixels.y);
+  glGenFramebuffers(1, &picture_);
+  glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colours_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencils_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("OpenGL ES 3 cannot keep a picture of the window");
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  picturePixels_ = pixels;
+  return true;
 }
 
 void Renderer::UploadQuads(const DrawList& list) {

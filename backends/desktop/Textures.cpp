@@ -49,6 +49,7 @@ std::vector<int> Textures::Prepare(const DrawList& list, float density) {
     const size_t affordable = std::min<size_t>(kBudgetBytes / (size_t{5} * size * size), PerRun<Atlas>().PageCount());
     Allocate(size, std::max(needed.count(), affordable));
   }
+  glBindTexture(GL_TEXTURE_2D_ARRAY, pages_);
 
   ++drawCount_;
   std::vector<int> layerOfPage(kMostPages);
@@ -93,8 +94,9 @@ void Textures::Upload(int page, int layer) const {
 
 void Textures::RefreshGlyphs() {
   const Font& font = PerRun<Font>();
-  if (font.Atlas().empty() || std::exchange(glyphVersion_, font.Version()) == font.Version()) return;
   glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glyphs_);
+  if (font.Atlas().empty() || std::exchange(glyphVersion_, font.Version()) == font.Version()) return;
   if (glyphs_ == 0) {
     glGenTextures(1, &glyphs_);
     glBindTexture(GL_TEXTURE_2D, glyphs_);

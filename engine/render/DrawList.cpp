@@ -2,7 +2,9 @@
 
 #include <tuple>
 
+#include "engine/core/Runtime.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Font.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderFeature.h"
 #include "engine/render/SpriteRenderer.h"
@@ -98,4 +100,5 @@ void DrawList::Capture() {
     Painter painter{this, item->state.toWorld, item->state.clip, item->state.alpha};
     Guarded([&] { item->drawable->Draw(painter); });
   }
+  glyphAtlas = PerRun<Font>().Generation();
 }

@@ -27,6 +27,8 @@ struct DrawList {
   std::vector<Batch> batches;
   Rect view;
   ColorMatrix colorMatrix = kIdentityColors;
+  // The glyph atlas's generation: the same glyph quad shows another picture once it changes.
+  uint64_t glyphAtlas = 0;
 
   // Replaces the list with what the current run shows now.
   void Capture();

@@ -109,6 +109,7 @@ glm::ivec2 Font::Reserve(glm::ivec2 size) {
   if (atlas_.empty() || cursor_.y + size.y > kAtlasSize) {
     atlas_.assign(size_t{kAtlasSize} * kAtlasSize, 0);
     glyphs_.clear();
+    generation_ = NextVersion();
     cursor_ = {0, 0};
     shelfHeight_ = 0;
   }

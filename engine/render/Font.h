@@ -34,6 +34,9 @@ class Font {
   const std::vector<uint8_t>& Atlas() const { return atlas_; }
   // Changes whenever the atlas does, and differs from run to run.
   uint64_t Version() const { return version_; }
+  // Changes whenever the atlas starts over, when a glyph may move under a quad that stays the same; differs from run to
+  // run too.
+  uint64_t Generation() const { return generation_; }
 
  private:
   struct Faces;
@@ -46,5 +49,5 @@ class Font {
   std::vector<uint8_t> atlas_;
   glm::ivec2 cursor_{0};
   int shelfHeight_ = 0;
-  uint64_t version_ = 0;
+  uint64_t version_ = 0, generation_ = 0;
 };

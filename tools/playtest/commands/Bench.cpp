@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <ctime>
+#include <numeric>
 #include <ranges>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RepaintRegion.h"
+#include "game/foundation/panels/PanelManager.h"
 #include "game/level/data/LevelHolder.h"
 #include "game/level/data/LevelManager.h"
 #include "game/level/flow/GameManager.h"
+#include "game/meta/store/LimitedTimeOffer.h"
 #include "tools/playtest/commands/Commands.h"
 #include "tools/playtest/phone/Phone.h"
 #include "tools/playtest/phone/Popups.h"
@@ -16,6 +20,9 @@ namespace {
 
 constexpr int kLastLevel = 40;
 constexpr int kGames = 3;
+// The window of a small phone, in which the share of the picture that each frame repaints is counted.
+constexpr Vec2 kPhoneWindow{434, 942};
+constexpr float kShareSeconds = 4;
 
 // The time that this thread has really run, so that a busy machine does not blur the figures.
 double WorkMilliseconds() {
@@ -24,13 +31,15 @@ double WorkMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-// Times the frames of a phone while it lives. What the player thinks between frames is not counted.
+// Times the frames of a phone while it lives, with the picture taken and compared as the program does. What the
+// player thinks between frames is not counted.
 class Meter {
  public:
   Meter(Phone& phone, std::vector<double>& frames, size_t& mostDrawCalls) : phone_(phone) {
     phone.beforeFrame = [this] { start_ = WorkMilliseconds(); };
     phone.afterFrame = [&, this] {
       list_.Capture();
+      region_.Next(list_, Camera::Main().screenSize);
       frames.push_back(WorkMilliseconds() - start_);
       mostDrawCalls = std::max(mostDrawCalls, list_.batches.size());
     };
@@ -42,7 +51,35 @@ class Meter {
  private:
   Phone& phone_;
   DrawList list_;
+  RepaintRegion region_;
   double start_ = 0;
+};
+
+// Follows the draw lists of a phone while it lives, and counts the share of the window that each frame repaints.
+class ShareMeter {
+ public:
+  explicit ShareMeter(Phone& phone) : phone_(phone), pixels_(Camera::Main().screenSize) {
+    list_.Capture();
+    region_.Next(list_, pixels_);
+    phone.afterFrame = [this] {
+      list_.Capture();
+      shares_.push_back(RepaintRegion::Share(region_.Next(list_, pixels_), pixels_));
+    };
+  }
+  ~ShareMeter() { phone_.afterFrame = nullptr; }
+  ShareMeter(const ShareMeter&) = delete;
+  ShareMeter& operator=(const ShareMeter&) = delete;
+
+  double Mean() const {
+    return std::accumulate(shares_.begin(), shares_.end(), 0.0) / std::max<size_t>(shares_.size(), 1);
+  }
+
+ private:
+  Phone& phone_;
+  glm::ivec2 pixels_;
+  DrawList list_;
+  RepaintRegion region_;
+  std::vector<double> shares_;
 };
 
 // The main level with the most on its board.
@@ -84,6 +121,45 @@ double LoadMilliseconds(Phone& phone, int level) {
   return WorkMilliseconds() - start;
 }
 
+struct RepaintShares {
+  double mapWithOffer = 0, levelWaiting = 0, serving = 0;
+};
+
+// On the map with the seasonal offer open, in a level that waits for the player, and while serves play out.
+RepaintShares MeasureRepaintShares(Phone& phone, int level) {
+  constexpr int kServes = 4;
+  RepaintShares shares;
+  phone.screenSize = kPhoneWindow;
+  Shortcuts::OpenMenu(phone);
+  phone.WaitUntil([] { return LimitedTimeOffer::Instance->IsLoaded(); });
+  PanelManager::Instance->OpenPopup(PanelPopupType::ValentinesOffer);
+  if (!Popups::Await(phone, PanelPopupType::ValentinesOffer)) throw std::runtime_error("the offer did not open");
+  phone.Advance(2);
+  {
+    const ShareMeter meter(phone);
+    phone.Advance(kShareSeconds);
+    shares.mapWithOffer = meter.Mean();
+  }
+
+  Shortcuts::OpenLevel(phone, level);
+  phone.WaitUntil(LevelPlay::IsMyTurn);
+  phone.Advance(2);
+  {
+    const ShareMeter meter(phone);
+    phone.Advance(kShareSeconds);
+    shares.levelWaiting = meter.Mean();
+  }
+
+  Player player(Player::Kind::Careful, phone.config.seed);
+  LevelPlay play(phone, player);
+  const ShareMeter meter(phone);
+  for (int serve = 0; serve < kServes; ++serve) {
+    if (play.PlayMove() != LevelPlay::Ending::None) break;
+  }
+  shares.serving = meter.Mean();
+  return shares;
+}
+
 }  // namespace
 
 int Bench() {
@@ -115,13 +191,17 @@ int Bench() {
     ScrollMap(phone);
   }
   const double load = LoadMilliseconds(phone, level);
-
+  const RepaintShares shares = MeasureRepaintShares(phone, level);
   if (!phone.Exceptions().empty()) throw std::runtime_error(phone.Exceptions().front());
   std::ranges::sort(frames);
   fmt::print("level {} and the map: {} frames, median {:.3f} ms, longest {:.3f} ms\n", level, frames.size(),
              frames[frames.size() / 2], frames.back());
-  fmt::print(R"({{"frame_ms_p99": {:.3f}, "draw_calls_max": {}, "times_real_time": {:.0f}, "level_load_ms": {:.1f}}})"
+  fmt::print("repaint share in a {}x{} window: the map with the offer open, a level waiting, serving\n", kPhoneWindow.x,
+             kPhoneWindow.y);
+  fmt::print(R"({{"frame_ms_p99": {:.3f}, "draw_calls_max": {}, "times_real_time": {:.0f}, "level_load_ms": {:.1f}, )"
+             R"("repaint_share": [{:.3f}, {:.3f}, {:.3f}]}})"
              "\n",
-             frames[frames.size() * 99 / 100], mostDrawCalls, gameSeconds / workSeconds, load);
+             frames[frames.size() * 99 / 100], mostDrawCalls, gameSeconds / workSeconds, load, shares.mapWithOffer,
+             shares.levelWaiting, shares.serving);
   return 0;
 }
