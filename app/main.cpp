@@ -68,6 +68,7 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
     if (!window.IsMinimised()) {
       next.Capture();
       // A damaged window is given the kept picture again, and only what changed in the list is painted anew.
+      if (window.TakeNewBackBuffer()) kept.Forget();
       const bool damaged = window.TakeDamage();
       if (damaged || next != shown) {
         std::swap(shown, next);

@@ -17,6 +17,8 @@ struct FrameWork {
 class KeptPicture {
  public:
   FrameWork Next(glm::ivec2 pixels, std::vector<PixelRect> changed, bool windowLost);
+  // The back buffer holds nothing any more: the next frame paints it whole.
+  void Forget() { pixels_ = {0, 0}; }
 
  private:
   glm::ivec2 pixels_{0};

@@ -93,6 +93,11 @@ void Window::Handle(const SDL_Event& event) {
       return Runtime::Current().Quit();
     case SDL_WINDOWEVENT:
       damaged_ = true;
+      // A kept back buffer keeps its size until the next swap, so a window of a new size is given one at once.
+      if (copy_ && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SDL_GL_SwapWindow(window_.get());
+        backBufferLost_ = true;
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

@@ -30,6 +30,8 @@ class Window {
   // Whether the back buffer is kept and shown a part at a time. Otherwise showing it swaps it whole, and what it
   // holds afterwards is lost.
   bool ShowsParts() const { return copy_.has_value(); }
+  // Whether the kept back buffer has been replaced, with nothing in it, since the last call.
+  bool TakeNewBackBuffer() { return std::exchange(backBufferLost_, false); }
   // Shows those parts of the back buffer, or all of it when the window cannot show parts.
   void Present(const std::vector<PixelRect>& parts);
 
@@ -53,5 +55,5 @@ class Window {
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<void> context_;
   std::optional<BackBufferCopy> copy_;
-  bool damaged_ = true;
+  bool damaged_ = true, backBufferLost_ = false;
 };

@@ -35,6 +35,8 @@ TEST(KeptPictureTest, PaintsWhatChangedAndShowsWhatTheWindowLacks) {
     EXPECT_EQ(work.paint, step.expected.paint) << step.what;
     EXPECT_EQ(work.show, step.expected.show) << step.what;
   }
+  kept.Forget();  // as when the window gives a new back buffer of the same size
+  EXPECT_EQ(kept.Next(kSmall, {kHand}, false), (FrameWork{Whole(kSmall), Whole(kSmall)}));
 }
 
 }  // namespace
