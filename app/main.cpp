@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include "app/Options.h"
+#include "backends/desktop/KeptPicture.h"
 #include "backends/desktop/Renderer.h"
 #include "backends/desktop/Speaker.h"
 #include "backends/desktop/Window.h"
@@ -49,10 +50,11 @@ RuntimeConfig Configure(const Options& options) {
 }
 
 void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
-  Renderer renderer;
+  Renderer renderer(window.ShowsParts() ? Renderer::Keeper::Window : Renderer::Keeper::OwnFramebuffer);
   Speaker speaker;
   DrawList shown, next;
   RepaintRegion region;
+  KeptPicture kept;
   Ticks::time_point previous = Ticks::now(), due = previous;
   while (!runtime.WantsToQuit()) {
     const bool wasMinimised = window.IsMinimised();
@@ -66,11 +68,14 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
     if (!window.IsMinimised()) {
       next.Capture();
       // A damaged window is given the kept picture again, and only what changed in the list is painted anew.
-      if (window.TakeDamage() || next != shown) {
+      if (window.TakeNewBackBuffer()) kept.Forget();
+      const bool damaged = window.TakeDamage();
+      if (damaged || next != shown) {
         std::swap(shown, next);
         const glm::ivec2 pixels = window.Pixels();
-        renderer.Draw(shown, pixels, region.Next(shown, pixels));
-        window.Present();
+        const FrameWork work = kept.Next(pixels, region.Next(shown, pixels), damaged);
+        renderer.Draw(shown, pixels, work.paint);
+        window.Present(work.show);
       }
     }
     // A late frame is not made up for by hurrying the next ones.

@@ -76,7 +76,7 @@ const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); 
 
 }  // namespace
 
-Renderer::Renderer() : program_(LinkProgram()) {
+Renderer::Renderer(Keeper keeper) : keeper_(keeper), program_(LinkProgram()) {
   using Vertex = DrawList::Vertex;
   glUseProgram(program_);
   glUniform1i(Uniform("glyphs"), 1);
@@ -110,6 +110,12 @@ int Renderer::Uniform(const char* name) const { return glGetUniformLocation(prog
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<PixelRect>& region) {
   pixels = glm::max(pixels, 1);
+  if (keeper_ == Keeper::Window) {
+    if (region.empty()) return;
+    Prepare(list, pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return Paint(list, region);
+  }
   const PixelRect whole{{0, 0}, pixels};
   // A picture of a new size goes straight to the window, and the kept one is painted whole a frame later: readying a
   // framebuffer for the first time takes the software renderer a while, and the first picture should not wait for it.
@@ -123,9 +129,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<P
   if (keptIsBlank_ || !region.empty()) {
     Prepare(list, pixels);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_);
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelRect& rect : std::exchange(keptIsBlank_, false) ? std::vector{whole} : region) Paint(list, rect);
-    glDisable(GL_SCISSOR_TEST);
+    Paint(list, std::exchange(keptIsBlank_, false) ? std::vector{whole} : region);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -145,6 +149,12 @@ void Renderer::Prepare(const DrawList& list, glm::ivec2 pixels) {
   glUniformMatrix3fv(Uniform("colorMatrix"), 1, GL_FALSE, list.colorMatrix.data());
   UploadQuads(list);
   glViewport(0, 0, pixels.x, pixels.y);
+}
+
+void Renderer::Paint(const DrawList& list, const std::vector<PixelRect>& region) const {
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& rect : region) Paint(list, rect);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // The scissor keeps both the clearing and the drawing inside the rectangle.

@@ -58,7 +58,9 @@ Window::Video::~Video() { SDL_Quit(); }
 Window::Window(const std::string& title) : video_(false) {
   Open(title, FittingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-  SDL_GL_SetSwapInterval(1);
+  // With no swap nothing waits for the display, and the frame loop's own sleep paces it.
+  copy_ = BackBufferCopy::Find();
+  if (!ShowsParts()) SDL_GL_SetSwapInterval(1);
 }
 
 Window::Window(glm::ivec2 offscreenPixels) : video_(true) { Open("", offscreenPixels, SDL_WINDOW_HIDDEN); }
@@ -91,6 +93,11 @@ void Window::Handle(const SDL_Event& event) {
       return Runtime::Current().Quit();
     case SDL_WINDOWEVENT:
       damaged_ = true;
+      // A kept back buffer keeps its size until the next swap, so a window of a new size is given one at once.
+      if (copy_ && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        SDL_GL_SwapWindow(window_.get());
+        backBufferLost_ = true;
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -134,7 +141,10 @@ bool Window::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_.get()); }
+void Window::Present(const std::vector<PixelRect>& parts) {
+  if (!copy_) return SDL_GL_SwapWindow(window_.get());
+  for (const PixelRect& part : parts) (*copy_)(part);
+}
 
 std::string Window::SystemLocale() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);

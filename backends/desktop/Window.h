@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "backends/desktop/BackBufferCopy.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
@@ -24,7 +27,13 @@ class Window {
   bool IsMinimised() const;
   // Whether the picture on show has been lost since the last call.
   bool TakeDamage() { return std::exchange(damaged_, false); }
-  void Present();
+  // Whether the back buffer is kept and shown a part at a time. Otherwise showing it swaps it whole, and what it
+  // holds afterwards is lost.
+  bool ShowsParts() const { return copy_.has_value(); }
+  // Whether the kept back buffer has been replaced, with nothing in it, since the last call.
+  bool TakeNewBackBuffer() { return std::exchange(backBufferLost_, false); }
+  // Shows those parts of the back buffer, or all of it when the window cannot show parts.
+  void Present(const std::vector<PixelRect>& parts);
 
   static std::string SystemLocale();
   static void CopyToClipboard(const std::string& text);
@@ -45,5 +54,6 @@ class Window {
   Video video_;
   std::shared_ptr<SDL_Window> window_;
   std::shared_ptr<void> context_;
-  bool damaged_ = true;
+  std::optional<BackBufferCopy> copy_;
+  bool damaged_ = true, backBufferLost_ = false;
 };
