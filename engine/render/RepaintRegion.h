@@ -22,7 +22,7 @@ struct PixelRect {
 class RepaintRegion {
  public:
   static constexpr int kTileSize = 32;
-  static constexpr size_t kMostRectangles = 6;
+  static constexpr size_t kMostRectangles = 16;
 
   // Takes `list` as the picture on show from now on, and answers where it differs from the one before; nothing when
   // the two look the same. The first picture, and the first after Forget, is the whole window.

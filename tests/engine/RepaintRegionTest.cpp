@@ -82,9 +82,17 @@ TEST(RepaintRegionTest, WhatChangesEveryPixelRepaintsTheWholeWindow) {
   EXPECT_THAT(region.Next(shown, kPixels / 2), ElementsAre(PixelRect{{0, 0}, kPixels / 2}));
 }
 
+TEST(RepaintRegionTest, ADozenSmallChangesApartRepaintEachItsOwnTile) {
+  std::vector<Square> scattered;
+  for (int i = 0; i < 12; ++i) scattered.push_back({{(i * 3) % 10, (i * 7) % 20}});
+  const Rects rects = Between(List({}), List(scattered));
+  EXPECT_EQ(rects.size(), scattered.size());
+  EXPECT_DOUBLE_EQ(RepaintRegion::Share(rects, kPixels), 12.0 / 200);
+}
+
 TEST(RepaintRegionTest, ManyChangesBecomeAFewRectanglesThatCoverThemAll) {
   std::vector<Square> scattered;
-  for (int i = 0; i < 12; ++i) scattered.push_back({{(i * 7) % 10, (i * 5) % 20}});
+  for (int i = 0; i < 40; ++i) scattered.push_back({{(i * 3) % 10, (i * 7) % 20}});
   const Rects rects = Between(List({}), List(scattered));
   EXPECT_LE(rects.size(), RepaintRegion::kMostRectangles);
   EXPECT_LT(RepaintRegion::Share(rects, kPixels), 0.75);
