@@ -1,10 +1,18 @@
 #include "backends/desktop/Renderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Painter.h"
 
 namespace {
 
@@ -25,8 +33,10 @@ void main() {
   layer = float(page < 0 ? page : layerOfPage[page]);
 })";
 
-// The colour matrix is linear, so applying it to each quad gives the same picture as a pass over the whole.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// The colour matrix is linear, so applying it to each quad gives the same picture as a pass over the whole. A software
+// renderer pays for every branch on every pixel, so a run of quads without glyphs or discs is drawn with a build of the
+// shader that leaves their branch out; the branch that a pixel takes reads the same either way.
+constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform mediump sampler2DArray pages;
 uniform sampler2D glyphs;
@@ -41,12 +51,18 @@ void main() {
   vec4 ink;
   if (layer >= 0.0) {
     ink = texture(pages, vec3(texel, layer), kSharpen);
-  } else if (layer == -1.0) {
+  }
+#if HAS_GLYPHS
+  else if (layer == -1.0) {
     ink = texture(glyphs, texel, kSharpen).rrrr;
-  } else {
+  }
+#endif
+#if HAS_DISCS
+  else {
     float edge = max(length(vec4(dFdx(texel), dFdy(texel))), 1e-5);
     ink = vec4(clamp((1.0 - length(texel)) / edge, 0.0, 1.0));
   }
+#endif
   if (isMask && ink.a < 0.5) discard;
   ink *= tint;
   pixel = vec4(ink.rgb * colorMatrix, ink.a);
@@ -54,10 +70,13 @@ void main() {
 
 constexpr Color kNight = Color::Hex(0x2B1B3D);
 
-GLuint LinkProgram() {
+GLuint LinkProgram(Renderer::Inks inks) {
+  const std::string fragment =
+      fmt::format("#version 300 es\n#define HAS_GLYPHS {}\n#define HAS_DISCS {}\n{}",
+                  (inks & Renderer::kGlyphs) ? 1 : 0, (inks & Renderer::kDiscs) ? 1 : 0, kFragmentShader);
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragment.c_str()}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -74,12 +93,63 @@ GLuint LinkProgram() {
 // OpenGL takes offsets into a buffer as pointers.
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }  // NOLINT(performance-no-int-to-ptr)
 
+// The pixels that each quad may colour, with one to spare on each side for the rasteriser's rounding.
+std::vector<PixelRect> Reaches(const DrawList& list, glm::ivec2 pixels) {
+  const Vec2 scale = Vec2(pixels) / list.view.Size();
+  const Vec2 least(-1), most = Vec2(pixels) + 1.0f;
+  std::vector<PixelRect> reaches(list.vertices.size() / 4);
+  for (size_t quad = 0; quad < reaches.size(); ++quad) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (size_t corner = 0; corner < 4; ++corner) {
+      const Vec2 at = (list.vertices[(quad * 4) + corner].position - list.view.min) * scale;
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    reaches[quad] = {glm::ivec2(glm::floor(glm::clamp(low, least, most))) - 1,
+                     glm::ivec2(glm::ceil(glm::clamp(high, least, most))) + 1};
+  }
+  return reaches;
+}
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+// The rectangle cut along the edges of `cover`: the part inside it first, then the bands around that.
+std::vector<PixelRect> CutAlong(const PixelRect& rect, const PixelRect& cover) {
+  const PixelRect inside = Intersection(rect, cover);
+  std::vector<PixelRect> pieces{inside};
+  const auto keep = [&](PixelRect piece) {
+    if (piece.max.x > piece.min.x && piece.max.y > piece.min.y) pieces.push_back(piece);
+  };
+  keep({rect.min, {rect.max.x, inside.min.y}});
+  keep({{rect.min.x, inside.max.y}, rect.max});
+  keep({{rect.min.x, inside.min.y}, {inside.min.x, inside.max.y}});
+  keep({{inside.max.x, inside.min.y}, {rect.max.x, inside.max.y}});
+  return pieces;
+}
+
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
+}
+
+// Whether consecutive corners differ in just one of x and y, as those of an upright rectangle do.
+bool IsUpright(const std::array<Vec2, 4>& corners) {
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+    if ((a.x == b.x) == (a.y == b.y)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-Renderer::Renderer(Keeper keeper) : keeper_(keeper), program_(LinkProgram()) {
+Renderer::Renderer(Keeper keeper, Drawing drawing) : keeper_(keeper), drawing_(drawing) {
   using Vertex = DrawList::Vertex;
-  glUseProgram(program_);
-  glUniform1i(Uniform("glyphs"), 1);
   glGenVertexArrays(1, &attributes_);
   glBindVertexArray(attributes_);
   glGenBuffers(1, &vertices_);
@@ -103,10 +173,25 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &attributes_);
   glDeleteBuffers(1, &vertices_);
   glDeleteBuffers(1, &indices_);
-  glDeleteProgram(program_);
+  for (const Program& program : programs_) glDeleteProgram(program.id);
 }
 
-int Renderer::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int Renderer::Uniform(const char* name) const { return glGetUniformLocation(programs_.at(inks_).id, name); }
+
+// Each build of the shader is made when it is first needed, so that the first picture waits for one only, and is
+// given the frame's settings when it is first used in the frame.
+void Renderer::UseProgram(Inks inks) {
+  inks_ = inks;
+  Program& program = programs_.at(inks);
+  const bool isNew = program.id == 0;
+  if (isNew) program.id = LinkProgram(inks);
+  glUseProgram(program.id);
+  if (isNew) glUniform1i(Uniform("glyphs"), 1);
+  if (std::exchange(program.frame, frame_) == frame_) return;
+  glUniform1iv(Uniform("layerOfPage"), Textures::kMostPages, layerOfPage_.data());
+  glUniform2f(Uniform("halfView"), halfView_.x, halfView_.y);
+  glUniformMatrix3fv(Uniform("colorMatrix"), 1, GL_FALSE, colorMatrix_.data());
+}
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<PixelRect>& region) {
   pixels = glm::max(pixels, 1);
@@ -122,7 +207,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<P
   if (KeepPicture(pixels)) {
     Prepare(list, pixels);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(list, whole);
+    Paint(list, std::vector{whole});
     keptIsBlank_ = true;
     return;
   }
@@ -139,34 +224,121 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<P
 
 void Renderer::Prepare(const DrawList& list, glm::ivec2 pixels) {
   // Another renderer may share the context, as in the tests.
-  glUseProgram(program_);
   glBindVertexArray(attributes_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   const Vec2 view = list.view.Size();
-  const auto layers = textures_.Prepare(list, static_cast<float>(pixels.y) / (view.y * kPixelsPerUnit));
-  glUniform1iv(Uniform("layerOfPage"), Textures::kMostPages, layers.data());
-  glUniform2f(Uniform("halfView"), view.x / 2, view.y / 2);
-  glUniformMatrix3fv(Uniform("colorMatrix"), 1, GL_FALSE, list.colorMatrix.data());
+  layerOfPage_ = textures_.Prepare(list, static_cast<float>(pixels.y) / (view.y * kPixelsPerUnit));
+  halfView_ = view / 2.0f;
+  colorMatrix_ = list.colorMatrix;
+  ++frame_;
   UploadQuads(list);
   glViewport(0, 0, pixels.x, pixels.y);
+  viewport_ = pixels;
 }
 
-void Renderer::Paint(const DrawList& list, const std::vector<PixelRect>& region) const {
+void Renderer::Paint(const DrawList& list, const std::vector<PixelRect>& region) {
+  const std::vector<PixelRect> reaches = Reaches(list, viewport_), covers = Covers(list);
+  std::vector<PixelRect> pieces;
+  for (const PixelRect& rect : region)
+    std::ranges::copy(CutAlongTopCover(list, covers, rect), std::back_inserter(pieces));
+  std::vector<uint32_t> indices;
+  std::vector<std::vector<Run>> runs;
+  for (const PixelRect& rect : pieces) runs.push_back(IndexQuadsIn(list, reaches, covers, rect, indices));
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
+               GL_STREAM_DRAW);
   glEnable(GL_SCISSOR_TEST);
-  for (const PixelRect& rect : region) Paint(list, rect);
+  for (size_t i = 0; i < pieces.size(); ++i) Paint(pieces[i], runs[i]);
   glDisable(GL_SCISSOR_TEST);
 }
 
+// Only the quads that reach into the rectangle are drawn for it: the others would colour nothing under its scissor,
+// and the software renderer pays for every triangle that it is given. Under a quad that covers the whole rectangle
+// nothing can show, but the masks that later quads are drawn through.
+std::vector<Renderer::Run> Renderer::IndexQuadsIn(const DrawList& list, const std::vector<PixelRect>& reaches,
+                                                  const std::vector<PixelRect>& covers, const PixelRect& rect,
+                                                  std::vector<uint32_t>& indices) const {
+  const bool everything = drawing_ == Drawing::Everything;
+  uint32_t firstSeen = 0;
+  for (const DrawList::Batch& batch : list.batches) {
+    if (everything || batch.stencil != DrawList::Stencil::Ignore) continue;
+    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      if (Contains(covers[quad], rect)) firstSeen = quad;
+    }
+  }
+  std::vector<Run> runs;
+  for (const DrawList::Batch& batch : list.batches) {
+    Run run{batch.stencil, static_cast<uint32_t>(indices.size()), 0, everything ? kAllInks : 0};
+    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      if (!everything &&
+          (!Overlap(reaches[quad], rect) || (quad < firstSeen && batch.stencil != DrawList::Stencil::Write))) {
+        continue;
+      }
+      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back((quad * 4) + corner);
+      const int32_t page = list.vertices[size_t{quad} * 4].page;
+      run.inks |= page == kGlyphPage ? kGlyphs : page < 0 ? kDiscs : 0;
+    }
+    run.indexCount = static_cast<uint32_t>(indices.size()) - run.firstIndex;
+    if (run.indexCount > 0) runs.push_back(run);
+  }
+  return runs;
+}
+
+// A rectangle that an opaque quad covers in part is cut along the cover's edges, so that the covered part can leave out
+// what lies under it. The topmost such cover is taken, if it covers a tile's worth.
+std::vector<PixelRect> Renderer::CutAlongTopCover(const DrawList& list, const std::vector<PixelRect>& covers,
+                                                  const PixelRect& rect) {
+  constexpr int64_t kWorthCutting = int64_t{RepaintRegion::kTileSize} * RepaintRegion::kTileSize;
+  const PixelRect* top = nullptr;
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.stencil != DrawList::Stencil::Ignore) continue;
+    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      const PixelRect& cover = covers[quad];
+      if (Overlap(cover, rect) && Intersection(cover, rect).Area() >= kWorthCutting) top = &cover;
+    }
+  }
+  if (top == nullptr || Contains(*top, rect)) return {rect};
+  return CutAlong(rect, *top);
+}
+
+// For each quad, the pixels that it paints over whole, hiding all that lies under them: none unless it is an upright
+// rectangle, wide enough to hide a tile, whose every sample is opaque. Its batch must leave the masks alone.
+std::vector<PixelRect> Renderer::Covers(const DrawList& list) const {
+  std::vector<PixelRect> covers(list.vertices.size() / 4);
+  if (drawing_ == Drawing::Everything) return covers;
+  const Vec2 scale = Vec2(viewport_) / list.view.Size();
+  const Vec2 least(-1), most = Vec2(viewport_) + 1.0f;
+  for (size_t quad = 0; quad < covers.size(); ++quad) {
+    const DrawList::Vertex* corners = &list.vertices[quad * 4];
+    std::array<Vec2, 4> at;
+    Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+    bool isSolid = true;
+    for (size_t i = 0; i < 4; ++i) {
+      at[i] = glm::clamp((corners[i].position - list.view.min) * scale, least, most);
+      uv = {glm::min(uv.min, corners[i].uv), glm::max(uv.max, corners[i].uv)};
+      isSolid = isSolid && corners[i].color[3] == 255;
+    }
+    if (!isSolid || !IsUpright(at)) continue;
+    const PixelRect inside{glm::ivec2(glm::ceil(glm::min(at[0], at[2]))) + 1,
+                           glm::ivec2(glm::floor(glm::max(at[0], at[2]))) - 1};
+    if (glm::any(glm::lessThan(inside.max - inside.min, glm::ivec2(RepaintRegion::kTileSize)))) continue;
+    const int page = corners[0].page;
+    const bool isFlat = page == Atlas::kWhitePage && uv.min == Vec2(0) && uv.max == Vec2(0);
+    if (isFlat || (page >= 0 && textures_.IsOpaque(page, uv))) covers[quad] = inside;
+  }
+  return covers;
+}
+
 // The scissor keeps both the clearing and the drawing inside the rectangle.
-void Renderer::Paint(const DrawList& list, const PixelRect& rect) const {
+void Renderer::Paint(const PixelRect& rect, const std::vector<Run>& runs) {
   const glm::ivec2 size = rect.max - rect.min;
   glScissor(rect.min.x, rect.min.y, size.x, size.y);
   UseStencil(DrawList::Stencil::Ignore);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  for (const DrawList::Batch& batch : list.batches) {
-    UseStencil(batch.stencil);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
-                   Offset(sizeof(uint32_t) * 6 * batch.firstQuad));
+  for (const Run& run : runs) {
+    UseProgram(run.inks);
+    UseStencil(run.stencil);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   Offset(sizeof(uint32_t) * run.firstIndex));
   }
   UseStencil(DrawList::Stencil::Ignore);
 }
@@ -197,14 +369,6 @@ bool Renderer::KeepPicture(glm::ivec2 pixels) {
 void Renderer::UploadQuads(const DrawList& list) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.vertices).size_bytes()), list.vertices.data(),
                GL_STREAM_DRAW);
-  if (list.vertices.size() / 4 <= indexedQuads_) return;
-  indexedQuads_ = list.vertices.size() / 2;  // with room to grow
-  std::vector<uint32_t> indices;
-  for (uint32_t quad = 0; quad < indexedQuads_; ++quad) {
-    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
-  }
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
-               GL_STATIC_DRAW);
 }
 
 void Renderer::UseStencil(DrawList::Stencil stencil) const {
@@ -212,7 +376,7 @@ void Renderer::UseStencil(DrawList::Stencil stencil) const {
   const GLboolean paints = stencil == Write ? GL_FALSE : GL_TRUE;
   stencil == Ignore ? glDisable(GL_STENCIL_TEST) : glEnable(GL_STENCIL_TEST);
   glColorMask(paints, paints, paints, paints);
-  glUniform1i(Uniform("isMask"), stencil == Write ? 1 : 0);
+  if (programs_.at(inks_).id != 0) glUniform1i(Uniform("isMask"), stencil == Write ? 1 : 0);
   glStencilFunc(stencil == Write ? GL_ALWAYS : stencil == Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
   glStencilOp(GL_KEEP, GL_KEEP, stencil == Write ? GL_REPLACE : GL_KEEP);
 }

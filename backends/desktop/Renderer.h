@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "backends/desktop/Picture.h"
 #include "backends/desktop/Textures.h"
 #include "engine/render/DrawList.h"
@@ -12,8 +15,16 @@
 class Renderer {
  public:
   enum class Keeper { OwnFramebuffer, Window };
+  // What a run of quads is drawn with besides the atlas pages: a set of these bits.
+  using Inks = unsigned;
+  static constexpr Inks kGlyphs = 1, kDiscs = 2, kAllInks = kGlyphs | kDiscs;
 
-  explicit Renderer(Keeper keeper = Keeper::OwnFramebuffer);
+  // Lean drawing leaves out what cannot change a pixel: the quads outside a rectangle, those under an opaque quad that
+  // covers it, and the shader's branches that a run of quads does not take. Everything draws every quad with the whole
+  // shader, the plain way that the lean one must match, for the tests.
+  enum class Drawing { Lean, Everything };
+
+  explicit Renderer(Keeper keeper = Keeper::OwnFramebuffer, Drawing drawing = Drawing::Lean);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -30,17 +41,40 @@ class Renderer {
   // Answers whether the picture had to be made anew.
   bool KeepPicture(glm::ivec2 pixels);
   void Prepare(const DrawList& list, glm::ivec2 pixels);
-  void Paint(const DrawList& list, const std::vector<PixelRect>& region) const;
-  void Paint(const DrawList& list, const PixelRect& rect) const;
+  // A run of one batch's quads, as a range of the index buffer.
+  struct Run {
+    DrawList::Stencil stencil;
+    uint32_t firstIndex = 0, indexCount = 0;
+    Inks inks = 0;
+  };
+  void Paint(const DrawList& list, const std::vector<PixelRect>& region);
+  std::vector<Run> IndexQuadsIn(const DrawList& list, const std::vector<PixelRect>& reaches,
+                                const std::vector<PixelRect>& covers, const PixelRect& rect,
+                                std::vector<uint32_t>& indices) const;
+  std::vector<PixelRect> Covers(const DrawList& list) const;
+  static std::vector<PixelRect> CutAlongTopCover(const DrawList& list, const std::vector<PixelRect>& covers,
+                                                 const PixelRect& rect);
+  void Paint(const PixelRect& rect, const std::vector<Run>& runs);
+  void UseProgram(Inks inks);
   void UploadQuads(const DrawList& list);
   void UseStencil(DrawList::Stencil stencil) const;
   int Uniform(const char* name) const;
 
   Keeper keeper_;
+  Drawing drawing_;
   Textures textures_;
-  unsigned program_ = 0, vertices_ = 0, indices_ = 0, attributes_ = 0;
+  struct Program {
+    unsigned id = 0;
+    uint64_t frame = 0;  // the last frame whose settings it was given
+  };
+  std::array<Program, kAllInks + 1> programs_{};
+  Inks inks_ = kAllInks;
+  uint64_t frame_ = 0;
+  std::vector<int> layerOfPage_;
+  Vec2 halfView_{1};
+  ColorMatrix colorMatrix_ = kIdentityColors;
+  unsigned vertices_ = 0, indices_ = 0, attributes_ = 0;
   unsigned picture_ = 0, colours_ = 0, stencils_ = 0;
-  glm::ivec2 picturePixels_{0};
+  glm::ivec2 picturePixels_{0}, viewport_{1};
   bool keptIsBlank_ = false;
-  size_t indexedQuads_ = 0;
 };

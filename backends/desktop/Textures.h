@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -19,6 +20,9 @@ class Textures {
   // Binds the pages to unit 0 and the glyphs to unit 1. `density` is screen pixels to a design pixel: a small window
   // gets the pages at half size. Answers each page's layer.
   std::vector<int> Prepare(const DrawList& list, float density);
+  // Whether sampling at any point of `uv` on the page, at any of its sizes, reads only opaque texels. The page must be
+  // one of the list just prepared.
+  bool IsOpaque(int page, const Rect& uv) const;
 
  private:
   struct Layer {
@@ -27,9 +31,12 @@ class Textures {
   };
 
   void Allocate(int size, size_t layerCount);
-  void Upload(int page, int layer) const;
+  void Upload(int page, int layer);
   void RefreshGlyphs();
 
+  // Of each page in a layer, whether each square of kOpaqueBlock texels is opaque all over.
+  static constexpr int kOpaqueBlock = 8;
+  std::map<int, std::vector<bool>> opaqueBlocks_;
   unsigned pages_ = 0, glyphs_ = 0;
   int size_ = 0;
   std::vector<Layer> layers_;

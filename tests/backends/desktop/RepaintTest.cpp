@@ -12,11 +12,13 @@ namespace {
 
 constexpr glm::ivec2 kSmall{320, 693}, kLarge{400, 760};
 
-// Draws each frame of the real game twice with the real renderer: whole, and only where its list differs from the
-// picture kept from the frame before. The two must be the same to the last pixel, for the player sees the second.
+// Draws each frame of the real game twice with the real renderer: whole, drawing every quad the plain way, and only
+// where its list differs from the picture kept from the frame before, leaving out what cannot show. The two must be the
+// same to the last pixel, for the player sees the second.
 class RepaintTest : public TutorialTest {
  protected:
-  RepaintTest() : window_(glm::max(kSmall, kLarge)) {
+  RepaintTest()
+      : window_(glm::max(kSmall, kLarge)), whole_(Renderer::Keeper::OwnFramebuffer, Renderer::Drawing::Everything) {
     phone.screenSize = kSmall;
     phone.afterFrame = [this] { CompareFrame(); };
   }
