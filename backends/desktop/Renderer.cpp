@@ -111,6 +111,9 @@ std::vector<PixelRect> Reaches(const DrawList& list, glm::ivec2 pixels) {
   return reaches;
 }
 
+// A run of quads that colour this many pixels is worth a draw call of its own to spare them a branch of the shader.
+constexpr int64_t kWorthItsOwnRun = 64 * 64;
+
 bool Overlap(const PixelRect& a, const PixelRect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -268,17 +271,31 @@ std::vector<Renderer::Run> Renderer::IndexQuadsIn(const DrawList& list, const st
   std::vector<Run> runs;
   for (const DrawList::Batch& batch : list.batches) {
     Run run{batch.stencil, static_cast<uint32_t>(indices.size()), 0, everything ? kAllInks : 0};
+    int64_t runArea = 0;
+    const auto close = [&] {
+      run.indexCount = static_cast<uint32_t>(indices.size()) - run.firstIndex;
+      if (run.indexCount > 0) runs.push_back(run);
+      run = {batch.stencil, static_cast<uint32_t>(indices.size()), 0, everything ? kAllInks : 0};
+      runArea = 0;
+    };
     for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
       if (!everything &&
           (!Overlap(reaches[quad], rect) || (quad < firstSeen && batch.stencil != DrawList::Stencil::Write))) {
         continue;
       }
-      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back((quad * 4) + corner);
       const int32_t page = list.vertices[size_t{quad} * 4].page;
-      run.inks |= page == kGlyphPage ? kGlyphs : page < 0 ? kDiscs : 0;
+      const Inks inks = everything ? kAllInks : page == kGlyphPage ? kGlyphs : page < 0 ? kDiscs : 0;
+      // A large quad, or a large run, is drawn apart from quads that need another branch.
+      const int64_t area = Intersection(reaches[quad], rect).Area();
+      const bool needsMore = (run.inks | inks) != run.inks;
+      if (runArea > 0 && inks != run.inks && (area >= kWorthItsOwnRun || (needsMore && runArea >= kWorthItsOwnRun))) {
+        close();
+      }
+      run.inks |= inks;
+      runArea += area;
+      for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back((quad * 4) + corner);
     }
-    run.indexCount = static_cast<uint32_t>(indices.size()) - run.firstIndex;
-    if (run.indexCount > 0) runs.push_back(run);
+    close();
   }
   return runs;
 }
