@@ -25,9 +25,8 @@ class RepaintRegion {
   static constexpr size_t kMostRectangles = 16;
 
   // Takes `list` as the picture on show from now on, and answers where it differs from the one before; nothing when
-  // the two look the same. The first picture, and the first after Forget, is the whole window.
+  // the two look the same. The first picture is the whole window.
   std::vector<PixelRect> Next(const DrawList& list, glm::ivec2 pixels);
-  void Forget() { tiles_.clear(); }
 
   // The share of the window's pixels that the rectangles cover, counting overlaps twice, as painting them does.
   static double Share(const std::vector<PixelRect>& region, glm::ivec2 pixels);

@@ -48,8 +48,6 @@ TEST(RepaintRegionTest, TheFirstPictureIsWholeAndAnUnchangedOneIsNothing) {
   const DrawList list = List({{{2, 3}}});
   EXPECT_THAT(region.Next(list, kPixels), ElementsAre(PixelRect{{0, 0}, kPixels}));
   EXPECT_THAT(region.Next(list, kPixels), IsEmpty());
-  region.Forget();
-  EXPECT_THAT(region.Next(list, kPixels), ElementsAre(PixelRect{{0, 0}, kPixels}));
 }
 
 TEST(RepaintRegionTest, AQuadThatChangesInAnyWayRepaintsOnlyWhereItWasAndWhereItIs) {
