@@ -73,7 +73,7 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
       if (damaged || next != shown) {
         std::swap(shown, next);
         const glm::ivec2 pixels = window.Pixels();
-        const FrameWork work = kept.Next(pixels, region.Next(shown, pixels), damaged);
+        const FrameWork work = kept.Next(pixels, region.Next(shown, pixels, renderer.Covers(shown, pixels)), damaged);
         renderer.Draw(shown, pixels, work.paint);
         window.Present(work.show);
       }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,7 +12,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include "engine/render/Atlas.h"
+#include "backends/desktop/Opacity.h"
 #include "engine/render/Painter.h"
 
 namespace {
@@ -136,19 +137,6 @@ std::vector<PixelRect> CutAlong(const PixelRect& rect, const PixelRect& cover) {
   return pieces;
 }
 
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-  return glm::all(glm::lessThanEqual(outer.min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, outer.max));
-}
-
-// Whether consecutive corners differ in just one of x and y, as those of an upright rectangle do.
-bool IsUpright(const std::array<Vec2, 4>& corners) {
-  for (size_t i = 0; i < 4; ++i) {
-    const Vec2 a = corners[i], b = corners[(i + 1) % 4];
-    if ((a.x == b.x) == (a.y == b.y)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 Renderer::Renderer(Keeper keeper, Drawing drawing) : keeper_(keeper), drawing_(drawing) {
@@ -240,10 +228,10 @@ void Renderer::Prepare(const DrawList& list, glm::ivec2 pixels) {
 }
 
 void Renderer::Paint(const DrawList& list, const std::vector<PixelRect>& region) {
-  const std::vector<PixelRect> reaches = Reaches(list, viewport_), covers = Covers(list);
+  const std::vector<PixelRect> reaches = Reaches(list, viewport_), covers = Covers(list, viewport_);
   std::vector<PixelRect> pieces;
   for (const PixelRect& rect : region)
-    std::ranges::copy(CutAlongTopCover(list, covers, rect), std::back_inserter(pieces));
+    std::ranges::copy(CutAlongCovers(list, reaches, covers, rect), std::back_inserter(pieces));
   std::vector<uint32_t> indices;
   std::vector<std::vector<Run>> runs;
   for (const PixelRect& rect : pieces) runs.push_back(IndexQuadsIn(list, reaches, covers, rect, indices));
@@ -265,7 +253,7 @@ std::vector<Renderer::Run> Renderer::IndexQuadsIn(const DrawList& list, const st
   for (const DrawList::Batch& batch : list.batches) {
     if (everything || batch.stencil != DrawList::Stencil::Ignore) continue;
     for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      if (Contains(covers[quad], rect)) firstSeen = quad;
+      if (covers[quad].Contains(rect)) firstSeen = quad;
     }
   }
   std::vector<Run> runs;
@@ -300,49 +288,67 @@ std::vector<Renderer::Run> Renderer::IndexQuadsIn(const DrawList& list, const st
   return runs;
 }
 
-// A rectangle that an opaque quad covers in part is cut along the cover's edges, so that the covered part can leave out
-// what lies under it. The topmost such cover is taken, if it covers a tile's worth.
-std::vector<PixelRect> Renderer::CutAlongTopCover(const DrawList& list, const std::vector<PixelRect>& covers,
-                                                  const PixelRect& rect) {
-  constexpr int64_t kWorthCutting = int64_t{RepaintRegion::kTileSize} * RepaintRegion::kTileSize;
-  const PixelRect* top = nullptr;
-  for (const DrawList::Batch& batch : list.batches) {
-    if (batch.stencil != DrawList::Stencil::Ignore) continue;
-    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      const PixelRect& cover = covers[quad];
-      if (Overlap(cover, rect) && Intersection(cover, rect).Area() >= kWorthCutting) top = &cover;
+// A rectangle that opaque quads cover in part is cut along the edges of the cover that hides the most drawing under it,
+// so that the covered part can leave that drawing out, and the bands around are cut the same way, a few times over.
+std::vector<PixelRect> Renderer::CutAlongCovers(const DrawList& list, const std::vector<PixelRect>& reaches,
+                                                const std::vector<PixelRect>& covers, const PixelRect& rect) {
+  constexpr int kMostCuts = 2;
+  std::vector<PixelRect> pieces;
+  std::vector<std::pair<PixelRect, int>> uncut{{rect, 0}};
+  while (!uncut.empty()) {
+    const auto [piece, cuts] = uncut.back();
+    uncut.pop_back();
+    const std::optional<PixelRect> cover =
+        cuts < kMostCuts ? CoverWorthCutting(list, reaches, covers, piece) : std::nullopt;
+    if (!cover) {
+      pieces.push_back(piece);
+      continue;
     }
+    const std::vector<PixelRect> parts = CutAlong(piece, *cover);
+    pieces.push_back(parts.front());
+    for (size_t i = 1; i < parts.size(); ++i) uncut.emplace_back(parts[i], cuts + 1);
   }
-  if (top == nullptr || Contains(*top, rect)) return {rect};
-  return CutAlong(rect, *top);
+  return pieces;
 }
 
-// For each quad, the pixels that it paints over whole, hiding all that lies under them: none unless it is an upright
-// rectangle, wide enough to hide a tile, whose every sample is opaque. Its batch must leave the masks alone.
-std::vector<PixelRect> Renderer::Covers(const DrawList& list) const {
-  std::vector<PixelRect> covers(list.vertices.size() / 4);
-  if (drawing_ == Drawing::Everything) return covers;
-  const Vec2 scale = Vec2(viewport_) / list.view.Size();
-  const Vec2 least(-1), most = Vec2(viewport_) + 1.0f;
-  for (size_t quad = 0; quad < covers.size(); ++quad) {
-    const DrawList::Vertex* corners = &list.vertices[quad * 4];
-    std::array<Vec2, 4> at;
-    Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
-    bool isSolid = true;
-    for (size_t i = 0; i < 4; ++i) {
-      at[i] = glm::clamp((corners[i].position - list.view.min) * scale, least, most);
-      uv = {glm::min(uv.min, corners[i].uv), glm::max(uv.max, corners[i].uv)};
-      isSolid = isSolid && corners[i].color[3] == 255;
+// Of the covers that reach into the rectangle without covering it whole, the one that hides the most of the pixels
+// that the quads under it would colour there, if that is worth a piece of its own.
+std::optional<PixelRect> Renderer::CoverWorthCutting(const DrawList& list, const std::vector<PixelRect>& reaches,
+                                                     const std::vector<PixelRect>& covers, const PixelRect& rect) {
+  constexpr int64_t kWorthCutting = int64_t{4} * RepaintRegion::kTileSize * RepaintRegion::kTileSize;
+  struct Reaching {
+    uint32_t quad;
+    bool hides, hidable;
+  };
+  std::vector<Reaching> reaching;
+  for (const DrawList::Batch& batch : list.batches) {
+    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      if (!Overlap(reaches[quad], rect)) continue;
+      const bool hides = Overlap(covers[quad], rect) && !covers[quad].Contains(rect);
+      reaching.push_back({quad, hides, batch.stencil != DrawList::Stencil::Write});
     }
-    if (!isSolid || !IsUpright(at)) continue;
-    const PixelRect inside{glm::ivec2(glm::ceil(glm::min(at[0], at[2]))) + 1,
-                           glm::ivec2(glm::floor(glm::max(at[0], at[2]))) - 1};
-    if (glm::any(glm::lessThan(inside.max - inside.min, glm::ivec2(RepaintRegion::kTileSize)))) continue;
-    const int page = corners[0].page;
-    const bool isFlat = page == Atlas::kWhitePage && uv.min == Vec2(0) && uv.max == Vec2(0);
-    if (isFlat || (page >= 0 && textures_.IsOpaque(page, uv))) covers[quad] = inside;
   }
-  return covers;
+  std::optional<PixelRect> best;
+  int64_t mostHidden = kWorthCutting - 1;
+  for (size_t i = 0; i < reaching.size(); ++i) {
+    if (!reaching[i].hides) continue;
+    const PixelRect hiding = Intersection(covers[reaching[i].quad], rect);
+    int64_t hidden = 0;
+    for (size_t under = 0; under < i; ++under) {
+      const PixelRect& reach = reaches[reaching[under].quad];
+      if (reaching[under].hidable && Overlap(reach, hiding)) hidden += Intersection(reach, hiding).Area();
+    }
+    if (hidden > mostHidden) {
+      mostHidden = hidden;
+      best = hiding;
+    }
+  }
+  return best;
+}
+
+std::vector<PixelRect> Renderer::Covers(const DrawList& list, glm::ivec2 pixels) const {
+  if (drawing_ == Drawing::Everything) return std::vector<PixelRect>(list.vertices.size() / 4);
+  return FindCovers(list, pixels, [this](int page, const Rect& uv) { return textures_.OpaqueInside(page, uv); });
 }
 
 // The scissor keeps both the clearing and the drawing inside the rectangle.

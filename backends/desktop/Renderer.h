@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "backends/desktop/Picture.h"
 #include "backends/desktop/Textures.h"
@@ -34,6 +35,9 @@ class Renderer {
   // everything. Kept in the window, the caller decides what to paint and what to show.
   void Draw(const DrawList& list, glm::ivec2 pixels, const std::vector<PixelRect>& region);
   void Draw(const DrawList& list, glm::ivec2 pixels) { Draw(list, pixels, {{{0, 0}, pixels}}); }
+  // For each quad, the pixels that it paints over whole, hiding all that lies under them but the masks: none unless
+  // its page is known to be opaque there.
+  std::vector<PixelRect> Covers(const DrawList& list, glm::ivec2 pixels) const;
   // What was just drawn.
   static Picture ReadBack(glm::ivec2 pixels);
 
@@ -51,9 +55,10 @@ class Renderer {
   std::vector<Run> IndexQuadsIn(const DrawList& list, const std::vector<PixelRect>& reaches,
                                 const std::vector<PixelRect>& covers, const PixelRect& rect,
                                 std::vector<uint32_t>& indices) const;
-  std::vector<PixelRect> Covers(const DrawList& list) const;
-  static std::vector<PixelRect> CutAlongTopCover(const DrawList& list, const std::vector<PixelRect>& covers,
-                                                 const PixelRect& rect);
+  static std::vector<PixelRect> CutAlongCovers(const DrawList& list, const std::vector<PixelRect>& reaches,
+                                               const std::vector<PixelRect>& covers, const PixelRect& rect);
+  static std::optional<PixelRect> CoverWorthCutting(const DrawList& list, const std::vector<PixelRect>& reaches,
+                                                    const std::vector<PixelRect>& covers, const PixelRect& rect);
   void Paint(const PixelRect& rect, const std::vector<Run>& runs);
   void UseProgram(Inks inks);
   void UploadQuads(const DrawList& list);

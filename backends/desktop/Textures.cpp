@@ -29,38 +29,11 @@ bool IsSoftware() {
   return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
-std::vector<bool> OpaqueBlocks(const Picture& picture, int block) {
-  const glm::ivec2 blocks = picture.size / block;
-  std::vector<bool> opaque(static_cast<size_t>(blocks.x * blocks.y), picture.channels == 4);
-  if (picture.channels != 4) return opaque;
-  for (int y = 0; y < blocks.y * block; ++y) {
-    for (int x = 0; x < blocks.x * block; ++x) {
-      if (picture.bytes[(static_cast<size_t>(y * picture.size.x + x) * 4) + 3] == 255) continue;
-      opaque[(static_cast<size_t>(y / block) * static_cast<size_t>(blocks.x)) + static_cast<size_t>(x / block)] = false;
-    }
-  }
-  return opaque;
-}
-
 }  // namespace
 
-bool Textures::IsOpaque(int page, const Rect& uv) const {
-  const auto found = opaqueBlocks_.find(page);
-  if (found == opaqueBlocks_.end() || size_ < kOpaqueBlock) return false;
-  // A sample reads the texels beside it, and at half size those are two of the full size's across.
-  constexpr float kReach = 4;
-  const Vec2 low = uv.min * static_cast<float>(size_) - kReach, high = uv.max * static_cast<float>(size_) + kReach;
-  if (glm::any(glm::lessThan(low, Vec2(0))) || glm::any(glm::greaterThan(high, Vec2(static_cast<float>(size_))))) {
-    return false;
-  }
-  const int blocks = size_ / kOpaqueBlock;
-  const glm::ivec2 first = glm::ivec2(low) / kOpaqueBlock, last = (glm::ivec2(glm::ceil(high)) - 1) / kOpaqueBlock;
-  for (int y = first.y; y <= last.y; ++y) {
-    for (int x = first.x; x <= last.x; ++x) {
-      if (!found->second[(static_cast<size_t>(y) * static_cast<size_t>(blocks)) + static_cast<size_t>(x)]) return false;
-    }
-  }
-  return true;
+Rect Textures::OpaqueInside(int page, const Rect& uv) const {
+  const auto found = opacity_.find(page);
+  return found == opacity_.end() ? Rect{uv.min, uv.min} : found->second.OpaqueInside(uv);
 }
 
 Textures::~Textures() {
@@ -110,7 +83,7 @@ void Textures::Allocate(int size, size_t layerCount) {
   SetFiltering(GL_TEXTURE_2D_ARRAY);
   size_ = size;
   layers_.assign(layerCount, {});
-  opaqueBlocks_.clear();
+  opacity_.clear();
 }
 
 void Textures::Upload(int page, int layer) {
@@ -118,7 +91,7 @@ void Textures::Upload(int page, int layer) {
   const std::string& path = size_ == Atlas::kPageSize ? files.picture : files.half;
   Picture picture = Picture::Load(path);
   if (picture.size != glm::ivec2(size_)) throw ContentError(path + ": not an atlas page");
-  opaqueBlocks_[page] = OpaqueBlocks(picture, kOpaqueBlock);
+  opacity_.insert_or_assign(page, PageOpacity(picture));
   for (int level = 0; level < kLevels; ++level) {
     if (level > 0) picture = picture.Halved();
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, picture.size.x, picture.size.y, 1, GL_RGBA,

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "backends/desktop/Opacity.h"
 #include "engine/render/DrawList.h"
 
 // Keeps the atlas pages that the picture needs in the layers of one texture, so that mixing them costs no draw call,
@@ -20,9 +21,9 @@ class Textures {
   // Binds the pages to unit 0 and the glyphs to unit 1. `density` is screen pixels to a design pixel: a small window
   // gets the pages at half size. Answers each page's layer.
   std::vector<int> Prepare(const DrawList& list, float density);
-  // Whether sampling at any point of `uv` on the page, at any of its sizes, reads only opaque texels. The page must be
-  // one of the list just prepared.
-  bool IsOpaque(int page, const Rect& uv) const;
+  // The part of `uv` on the page where sampling reads only opaque texels, as PageOpacity tells; empty for a page not
+  // yet loaded.
+  Rect OpaqueInside(int page, const Rect& uv) const;
 
  private:
   struct Layer {
@@ -34,9 +35,7 @@ class Textures {
   void Upload(int page, int layer);
   void RefreshGlyphs();
 
-  // Of each page in a layer, whether each square of kOpaqueBlock texels is opaque all over.
-  static constexpr int kOpaqueBlock = 8;
-  std::map<int, std::vector<bool>> opaqueBlocks_;
+  std::map<int, PageOpacity> opacity_;  // of each page loaded at today's size
   unsigned pages_ = 0, glyphs_ = 0;
   int size_ = 0;
   std::vector<Layer> layers_;

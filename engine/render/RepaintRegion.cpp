@@ -16,6 +16,8 @@ constexpr size_t kMostBeforeBands = 24;
 constexpr double kNearlyAll = 0.75;
 
 constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
+// Where a tile's hash starts again under a cover.
+constexpr uint64_t kCovered = 0xC2B2AE3D27D4EB4F;
 
 // Each step is one to one, so two sequences that differ in a single value never end the same.
 uint64_t Mix(uint64_t hash, uint64_t value) { return std::rotl((hash ^ value) * kOdd, 29); }
@@ -143,7 +145,7 @@ std::vector<PixelRect> StackRuns(const std::vector<bool>& dirty, glm::ivec2 tile
 
 }  // namespace
 
-std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixels) {
+std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixels, std::span<const PixelRect> covers) {
   const bool whole = tiles_.empty() || pixels != pixels_ || list.view != view_ || list.colorMatrix != colorMatrix_ ||
                      list.glyphAtlas != glyphAtlas_;
   pixels_ = pixels;
@@ -151,7 +153,7 @@ std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixe
   view_ = list.view;
   colorMatrix_ = list.colorMatrix;
   glyphAtlas_ = list.glyphAtlas;
-  std::vector<uint64_t> shown = std::exchange(tiles_, HashTiles(list));
+  std::vector<uint64_t> shown = std::exchange(tiles_, HashTiles(list, covers));
   if (tileCount_.x == 0 || tileCount_.y == 0) return {};
   if (whole) return {{{0, 0}, pixels}};
 
@@ -160,21 +162,33 @@ std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixe
   return Rectangles(dirty);
 }
 
-std::vector<uint64_t> RepaintRegion::HashTiles(const DrawList& list) const {
-  std::vector<uint64_t> tiles(static_cast<size_t>(tileCount_.x * tileCount_.y));
+// A tile under a cover starts again from the cover, keeping only the masks drawn before it, for those still change
+// what is drawn through them above it.
+std::vector<uint64_t> RepaintRegion::HashTiles(const DrawList& list, std::span<const PixelRect> covers) const {
+  const size_t tileCount = static_cast<size_t>(tileCount_.x * tileCount_.y);
+  std::vector<uint64_t> tiles(tileCount), masks(tileCount);
   for (const DrawList::Batch& batch : list.batches) {
+    const bool isMask = batch.stencil == DrawList::Stencil::Write;
     for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
       const Vertex* corners = &list.vertices[size_t{quad} * 4];
       const uint64_t hash = HashQuad(corners, batch.stencil);
+      const PixelRect* cover = quad < covers.size() && covers[quad].Area() > 0 ? &covers[quad] : nullptr;
       VisitTilesUnder(corners, view_, pixels_, [&](int row, int first, int end) {
         for (int x = first; x < end; ++x) {
-          uint64_t& tile = tiles[TileIndex(tileCount_, x, row)];
-          tile = Mix(tile, hash);
+          const size_t index = TileIndex(tileCount_, x, row);
+          if (cover != nullptr && cover->Contains(TileRect(x, row))) tiles[index] = kCovered;
+          tiles[index] = Mix(tiles[index], hash);
+          if (isMask) masks[index] = Mix(masks[index], hash);
         }
       });
     }
   }
+  for (size_t i = 0; i < tileCount; ++i) tiles[i] = Mix(tiles[i], masks[i]);
   return tiles;
+}
+
+PixelRect RepaintRegion::TileRect(int x, int y) const {
+  return {glm::ivec2(x, y) * kTileSize, glm::min(glm::ivec2(x + 1, y + 1) * kTileSize, pixels_)};
 }
 
 std::vector<PixelRect> RepaintRegion::Rectangles(const std::vector<bool>& dirty) const {

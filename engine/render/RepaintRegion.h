@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -10,6 +11,9 @@ struct PixelRect {
   glm::ivec2 min{0}, max{0};
 
   int64_t Area() const { return int64_t{max.x - min.x} * (max.y - min.y); }
+  bool Contains(const PixelRect& inner) const {
+    return glm::all(glm::lessThanEqual(min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, max));
+  }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -26,14 +30,17 @@ class RepaintRegion {
 
   // Takes `list` as the picture on show from now on, and answers where it differs from the one before; nothing when
   // the two look the same. The first picture is the whole window.
-  std::vector<PixelRect> Next(const DrawList& list, glm::ivec2 pixels);
+  // `covers` holds, for each quad, the pixels that it paints over whole, or none: a tile under a cover looks the same
+  // whatever changes under it, but the masks.
+  std::vector<PixelRect> Next(const DrawList& list, glm::ivec2 pixels, std::span<const PixelRect> covers = {});
 
   // The share of the window's pixels that the rectangles cover, counting overlaps twice, as painting them does.
   static double Share(const std::vector<PixelRect>& region, glm::ivec2 pixels);
 
  private:
-  std::vector<uint64_t> HashTiles(const DrawList& list) const;
+  std::vector<uint64_t> HashTiles(const DrawList& list, std::span<const PixelRect> covers) const;
   std::vector<PixelRect> Rectangles(const std::vector<bool>& dirty) const;
+  PixelRect TileRect(int x, int y) const;
 
   glm::ivec2 pixels_{0}, tileCount_{0};
   Rect view_;

@@ -67,6 +67,36 @@ TEST(RepaintRegionTest, AQuadThatChangesInAnyWayRepaintsOnlyWhereItWasAndWhereIt
       << "what lies between two small changes is kept";
 }
 
+TEST(RepaintRegionTest, WhatChangesUnderACoverRepaintsNothingButItsMasks) {
+  // The second quad of each list spans tiles (1, 2) to (4, 5) and hides them whole; the first changes under it.
+  const PixelRect hidden = Tiles({1, 2}, {4, 5});
+  const Square under{{2, 3}}, recoloured{under.tile, {255, 0, 0, 255}};
+  const auto withCover = [&](const Square& first, DrawList::Stencil firstStencil = DrawList::Stencil::Ignore) {
+    DrawList list = List({first});
+    const Vec2 low = kView.min + Vec2(hidden.min / kTile), high = kView.min + Vec2(hidden.max / kTile);
+    for (const Vec2 corner : {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}) {
+      list.vertices.push_back({corner, {}, {255, 255, 255, 255}, 0});
+    }
+    list.batches = {{firstStencil, 0, 1}, {DrawList::Stencil::Ignore, 1, 1}};
+    return list;
+  };
+  const auto between = [](const DrawList& shown, const DrawList& next, const PixelRect& cover) {
+    const Rects covers{{}, cover};
+    RepaintRegion region;
+    region.Next(shown, kPixels, covers);
+    return region.Next(next, kPixels, covers);
+  };
+  EXPECT_THAT(between(withCover(under), withCover(recoloured), hidden), IsEmpty());
+  EXPECT_THAT(between(withCover(under), withCover({{3, 4}}), hidden), IsEmpty()) << "moved under the cover";
+  EXPECT_THAT(
+      between(withCover(under, DrawList::Stencil::Write), withCover(recoloured, DrawList::Stencil::Write), hidden),
+      ElementsAre(Tiles({2, 3}, {2, 3})))
+      << "a mask changes what is drawn through it above the cover";
+  const PixelRect shortOfTheTop{hidden.min, {hidden.max.x, Tiles(under.tile, under.tile).max.y - 1}};
+  EXPECT_THAT(between(withCover(under), withCover(recoloured), shortOfTheTop), ElementsAre(Tiles({2, 3}, {2, 3})))
+      << "a cover that misses a row of the tile's pixels hides none of it";
+}
+
 TEST(RepaintRegionTest, WhatChangesEveryPixelRepaintsTheWholeWindow) {
   const DrawList shown = List({{{2, 3}}});
   std::vector<DrawList> changes(3, shown);

@@ -43,7 +43,7 @@ class RepaintTest : public TutorialTest {
     if (next_ == shown_) return;  // neither would draw
     std::swap(shown_, next_);
     const glm::ivec2 pixels = Camera::Main().screenSize;
-    const std::vector<PixelRect> region = region_.Next(shown_, pixels);
+    const std::vector<PixelRect> region = region_.Next(shown_, pixels, kept_.Covers(shown_, pixels));
     whole_.Draw(shown_, pixels);
     const Picture expected = Renderer::ReadBack(pixels);
     kept_.Draw(shown_, pixels, region);

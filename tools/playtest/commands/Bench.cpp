@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <numeric>
 #include <ranges>
 
+#include "backends/desktop/Opacity.h"
+#include "backends/desktop/Picture.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RepaintRegion.h"
 #include "game/foundation/panels/PanelManager.h"
@@ -55,15 +59,16 @@ class Meter {
   double start_ = 0;
 };
 
-// Follows the draw lists of a phone while it lives, and counts the share of the window that each frame repaints.
+// Follows the draw lists of a phone while it lives, and counts the share of the window that each frame repaints, under
+// the covers that the software renderer finds on its half-size pages.
 class ShareMeter {
  public:
   explicit ShareMeter(Phone& phone) : phone_(phone), pixels_(Camera::Main().screenSize) {
     list_.Capture();
-    region_.Next(list_, pixels_);
+    region_.Next(list_, pixels_, Covers());
     phone.afterFrame = [this] {
       list_.Capture();
-      shares_.push_back(RepaintRegion::Share(region_.Next(list_, pixels_), pixels_));
+      shares_.push_back(RepaintRegion::Share(region_.Next(list_, pixels_, Covers()), pixels_));
     };
   }
   ~ShareMeter() { phone_.afterFrame = nullptr; }
@@ -75,10 +80,19 @@ class ShareMeter {
   }
 
  private:
+  std::vector<PixelRect> Covers() {
+    return FindCovers(list_, pixels_, [this](int page, const Rect& uv) {
+      auto known = pages_.find(page);
+      if (known == pages_.end()) known = pages_.emplace(page, Picture::Load(PerRun<Atlas>().PageAt(page).half)).first;
+      return known->second.OpaqueInside(uv);
+    });
+  }
+
   Phone& phone_;
   glm::ivec2 pixels_;
   DrawList list_;
   RepaintRegion region_;
+  std::map<int, PageOpacity> pages_;
   std::vector<double> shares_;
 };
 
