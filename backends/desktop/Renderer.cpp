@@ -238,7 +238,11 @@ void Renderer::Paint(const DrawList& list, const std::vector<PixelRect>& region)
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(indices).size_bytes()), indices.data(),
                GL_STREAM_DRAW);
   glEnable(GL_SCISSOR_TEST);
-  for (size_t i = 0; i < pieces.size(); ++i) Paint(pieces[i], runs[i]);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const bool startsCovered =
+        std::ranges::any_of(covers, [&](const PixelRect& cover) { return cover.Contains(pieces[i]); });
+    Paint(pieces[i], runs[i], startsCovered);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -351,12 +355,16 @@ std::vector<PixelRect> Renderer::Covers(const DrawList& list, glm::ivec2 pixels)
   return FindCovers(list, pixels, [this](int page, const Rect& uv) { return textures_.OpaqueInside(page, uv); });
 }
 
-// The scissor keeps both the clearing and the drawing inside the rectangle.
-void Renderer::Paint(const PixelRect& rect, const std::vector<Run>& runs) {
+// The scissor keeps both the clearing and the drawing inside the rectangle. One that starts under an opaque quad needs
+// no clearing of its colours, and one without masks none of its stencil: the software renderer clears by drawing.
+void Renderer::Paint(const PixelRect& rect, const std::vector<Run>& runs, bool startsCovered) {
   const glm::ivec2 size = rect.max - rect.min;
   glScissor(rect.min.x, rect.min.y, size.x, size.y);
   UseStencil(DrawList::Stencil::Ignore);
-  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool usesMasks =
+      std::ranges::any_of(runs, [](const Run& run) { return run.stencil != DrawList::Stencil::Ignore; });
+  const GLbitfield clearing = (startsCovered ? 0 : GL_COLOR_BUFFER_BIT) | (usesMasks ? GL_STENCIL_BUFFER_BIT : 0);
+  if (clearing != 0) glClear(clearing);
   for (const Run& run : runs) {
     UseProgram(run.inks);
     UseStencil(run.stencil);

@@ -59,7 +59,7 @@ class Renderer {
                                                const std::vector<PixelRect>& covers, const PixelRect& rect);
   static std::optional<PixelRect> CoverWorthCutting(const DrawList& list, const std::vector<PixelRect>& reaches,
                                                     const std::vector<PixelRect>& covers, const PixelRect& rect);
-  void Paint(const PixelRect& rect, const std::vector<Run>& runs);
+  void Paint(const PixelRect& rect, const std::vector<Run>& runs, bool startsCovered);
   void UseProgram(Inks inks);
   void UploadQuads(const DrawList& list);
   void UseStencil(DrawList::Stencil stencil) const;
