@@ -64,10 +64,12 @@ std::optional<PixelRect> CoverOf(const DrawList& list, uint32_t quad, glm::ivec2
     uv = {glm::min(uv.min, corners[i].uv), glm::max(uv.max, corners[i].uv)};
     isSolid = isSolid && corners[i].color[3] == 255;
   }
-  if (!isSolid || !IsUpright(at)) return std::nullopt;
+  Rect shown{glm::min(at[0], at[2]), glm::max(at[0], at[2])};
+  // Of a quad too small to hide a tile, the page need not be asked.
+  const bool isLarge = glm::all(glm::greaterThanEqual(shown.Size(), Vec2(RepaintRegion::kTileSize + 2)));
+  if (!isSolid || !isLarge || !IsUpright(at)) return std::nullopt;
   const int page = corners[0].page;
   const bool isFlat = page == Atlas::kWhitePage && uv.min == Vec2(0) && uv.max == Vec2(0);
-  Rect shown{glm::min(at[0], at[2]), glm::max(at[0], at[2])};
   if (!isFlat) {
     if (page < 0) return std::nullopt;
     const std::optional<Rect> opaque = PlaceOnQuad(corners, at, opaqueInside(page, uv));

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <ctime>
-#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -35,6 +34,23 @@ double WorkMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+// The covers that the software renderer finds in a draw list, which keeps its pages at half size. The pages are read
+// beforehand, as the renderer reads them when it loads them, outside the frames.
+class SoftwareCovers {
+ public:
+  SoftwareCovers() {
+    const Atlas& atlas = PerRun<Atlas>();
+    for (int page = 0; page < atlas.PageCount(); ++page) pages_.emplace_back(Picture::Load(atlas.PageAt(page).half));
+  }
+
+  std::vector<PixelRect> operator()(const DrawList& list, glm::ivec2 pixels) const {
+    return FindCovers(list, pixels, [this](int page, const Rect& uv) { return pages_.at(page).OpaqueInside(uv); });
+  }
+
+ private:
+  std::vector<PageOpacity> pages_;
+};
+
 // Times the frames of a phone while it lives, with the picture taken and compared as the program does. What the
 // player thinks between frames is not counted.
 class Meter {
@@ -43,7 +59,8 @@ class Meter {
     phone.beforeFrame = [this] { start_ = WorkMilliseconds(); };
     phone.afterFrame = [&, this] {
       list_.Capture();
-      region_.Next(list_, Camera::Main().screenSize);
+      const glm::ivec2 pixels = Camera::Main().screenSize;
+      region_.Next(list_, pixels, covers_(list_, pixels));
       frames.push_back(WorkMilliseconds() - start_);
       mostDrawCalls = std::max(mostDrawCalls, list_.batches.size());
     };
@@ -56,19 +73,19 @@ class Meter {
   Phone& phone_;
   DrawList list_;
   RepaintRegion region_;
+  SoftwareCovers covers_;
   double start_ = 0;
 };
 
-// Follows the draw lists of a phone while it lives, and counts the share of the window that each frame repaints, under
-// the covers that the software renderer finds on its half-size pages.
+// Follows the draw lists of a phone while it lives, and counts the share of the window that each frame repaints.
 class ShareMeter {
  public:
   explicit ShareMeter(Phone& phone) : phone_(phone), pixels_(Camera::Main().screenSize) {
     list_.Capture();
-    region_.Next(list_, pixels_, Covers());
+    region_.Next(list_, pixels_, covers_(list_, pixels_));
     phone.afterFrame = [this] {
       list_.Capture();
-      shares_.push_back(RepaintRegion::Share(region_.Next(list_, pixels_, Covers()), pixels_));
+      shares_.push_back(RepaintRegion::Share(region_.Next(list_, pixels_, covers_(list_, pixels_)), pixels_));
     };
   }
   ~ShareMeter() { phone_.afterFrame = nullptr; }
@@ -80,19 +97,11 @@ class ShareMeter {
   }
 
  private:
-  std::vector<PixelRect> Covers() {
-    return FindCovers(list_, pixels_, [this](int page, const Rect& uv) {
-      auto known = pages_.find(page);
-      if (known == pages_.end()) known = pages_.emplace(page, Picture::Load(PerRun<Atlas>().PageAt(page).half)).first;
-      return known->second.OpaqueInside(uv);
-    });
-  }
-
   Phone& phone_;
   glm::ivec2 pixels_;
   DrawList list_;
   RepaintRegion region_;
-  std::map<int, PageOpacity> pages_;
+  SoftwareCovers covers_;
   std::vector<double> shares_;
 };
 
