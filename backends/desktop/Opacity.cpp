@@ -54,20 +54,19 @@ std::optional<Rect> PlaceOnQuad(const DrawList::Vertex* corners, const std::arra
 
 std::optional<PixelRect> CoverOf(const DrawList& list, uint32_t quad, glm::ivec2 pixels,
                                  const OpaqueInside& opaqueInside) {
-  const Vec2 scale = Vec2(pixels) / list.view.Size();
   const DrawList::Vertex* corners = &list.vertices[size_t{quad} * 4];
-  std::array<Vec2, 4> at;
-  Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
-  bool isSolid = true;
   for (size_t i = 0; i < 4; ++i) {
-    at[i] = (corners[i].position - list.view.min) * scale;
-    uv = {glm::min(uv.min, corners[i].uv), glm::max(uv.max, corners[i].uv)};
-    isSolid = isSolid && corners[i].color[3] == 255;
+    if (corners[i].color[3] != 255) return std::nullopt;
   }
+  const Vec2 scale = Vec2(pixels) / list.view.Size();
+  std::array<Vec2, 4> at;
+  for (size_t i = 0; i < 4; ++i) at[i] = (corners[i].position - list.view.min) * scale;
   Rect shown{glm::min(at[0], at[2]), glm::max(at[0], at[2])};
   // Of a quad too small to hide a tile, the page need not be asked.
   const bool isLarge = glm::all(glm::greaterThanEqual(shown.Size(), Vec2(RepaintRegion::kTileSize + 2)));
-  if (!isSolid || !isLarge || !IsUpright(at)) return std::nullopt;
+  if (!isLarge || !IsUpright(at)) return std::nullopt;
+  Rect uv{Vec2(INFINITY), Vec2(-INFINITY)};
+  for (size_t i = 0; i < 4; ++i) uv = {glm::min(uv.min, corners[i].uv), glm::max(uv.max, corners[i].uv)};
   const int page = corners[0].page;
   const bool isFlat = page == Atlas::kWhitePage && uv.min == Vec2(0) && uv.max == Vec2(0);
   if (!isFlat) {
@@ -108,9 +107,23 @@ int PageOpacity::SeeThroughIn(glm::ivec2 first, glm::ivec2 last) const {
   return at(last.x + 1, last.y + 1) - at(first.x, last.y + 1) - at(last.x + 1, first.y) + at(first.x, first.y);
 }
 
+Rect PageOpacity::OpaqueInside(const Rect& uv) const {
+  const auto known = found_.find(uv);
+  if (known != found_.end()) return known->second;
+  return found_.emplace(uv, Find(uv)).first->second;
+}
+
+size_t PageOpacity::UvHash::operator()(const Rect& uv) const {
+  size_t hash = 0;
+  for (const float value : {uv.min.x, uv.min.y, uv.max.x, uv.max.y}) {
+    hash = (hash * 0x9E3779B97F4A7C15) ^ std::hash<float>{}(value);
+  }
+  return hash;
+}
+
 // The sides of the blocks that sampling `uv` reaches move inwards, each while a block along it is not opaque, until
 // all that is left is opaque.
-Rect PageOpacity::OpaqueInside(const Rect& uv) const {
+Rect PageOpacity::Find(const Rect& uv) const {
   const Rect none{uv.min, uv.min};
   if (size_ < kBlock) return none;
   const float size = static_cast<float>(size_);

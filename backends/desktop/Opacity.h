@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -22,8 +23,15 @@ class PageOpacity {
   Rect OpaqueInside(const Rect& uv) const;
 
  private:
+  Rect Find(const Rect& uv) const;
   // Of the blocks from `first` to `last`, both included, how many are not opaque all over.
   int SeeThroughIn(glm::ivec2 first, glm::ivec2 last) const;
+
+  struct UvHash {
+    size_t operator()(const Rect& uv) const;
+  };
+  // A sprite asks the same each frame.
+  mutable std::unordered_map<Rect, Rect, UvHash> found_;
 
   int size_ = 0;
   int across_ = 0;               // block corners in a row

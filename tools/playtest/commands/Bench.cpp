@@ -39,6 +39,7 @@ double WorkMilliseconds() {
 class SoftwareCovers {
  public:
   SoftwareCovers() {
+    const Runtime reading({});
     const Atlas& atlas = PerRun<Atlas>();
     for (int page = 0; page < atlas.PageCount(); ++page) pages_.emplace_back(Picture::Load(atlas.PageAt(page).half));
   }
@@ -55,7 +56,8 @@ class SoftwareCovers {
 // player thinks between frames is not counted.
 class Meter {
  public:
-  Meter(Phone& phone, std::vector<double>& frames, size_t& mostDrawCalls) : phone_(phone) {
+  Meter(Phone& phone, const SoftwareCovers& covers, std::vector<double>& frames, size_t& mostDrawCalls)
+      : phone_(phone), covers_(covers) {
     phone.beforeFrame = [this] { start_ = WorkMilliseconds(); };
     phone.afterFrame = [&, this] {
       list_.Capture();
@@ -73,14 +75,15 @@ class Meter {
   Phone& phone_;
   DrawList list_;
   RepaintRegion region_;
-  SoftwareCovers covers_;
+  const SoftwareCovers& covers_;
   double start_ = 0;
 };
 
 // Follows the draw lists of a phone while it lives, and counts the share of the window that each frame repaints.
 class ShareMeter {
  public:
-  explicit ShareMeter(Phone& phone) : phone_(phone), pixels_(Camera::Main().screenSize) {
+  ShareMeter(Phone& phone, const SoftwareCovers& covers)
+      : phone_(phone), covers_(covers), pixels_(Camera::Main().screenSize) {
     list_.Capture();
     region_.Next(list_, pixels_, covers_(list_, pixels_));
     phone.afterFrame = [this] {
@@ -98,10 +101,10 @@ class ShareMeter {
 
  private:
   Phone& phone_;
+  const SoftwareCovers& covers_;
   glm::ivec2 pixels_;
   DrawList list_;
   RepaintRegion region_;
-  SoftwareCovers covers_;
   std::vector<double> shares_;
 };
 
@@ -149,7 +152,7 @@ struct RepaintShares {
 };
 
 // On the map with the seasonal offer open, in a level that waits for the player, and while serves play out.
-RepaintShares MeasureRepaintShares(Phone& phone, int level) {
+RepaintShares MeasureRepaintShares(Phone& phone, const SoftwareCovers& covers, int level) {
   constexpr int kServes = 4;
   RepaintShares shares;
   phone.screenSize = kPhoneWindow;
@@ -159,7 +162,7 @@ RepaintShares MeasureRepaintShares(Phone& phone, int level) {
   if (!Popups::Await(phone, PanelPopupType::ValentinesOffer)) throw std::runtime_error("the offer did not open");
   phone.Advance(2);
   {
-    const ShareMeter meter(phone);
+    const ShareMeter meter(phone, covers);
     phone.Advance(kShareSeconds);
     shares.mapWithOffer = meter.Mean();
   }
@@ -168,14 +171,14 @@ RepaintShares MeasureRepaintShares(Phone& phone, int level) {
   phone.WaitUntil(LevelPlay::IsMyTurn);
   phone.Advance(2);
   {
-    const ShareMeter meter(phone);
+    const ShareMeter meter(phone, covers);
     phone.Advance(kShareSeconds);
     shares.levelWaiting = meter.Mean();
   }
 
   Player player(Player::Kind::Careful, phone.config.seed);
   LevelPlay play(phone, player);
-  const ShareMeter meter(phone);
+  const ShareMeter meter(phone, covers);
   for (int serve = 0; serve < kServes; ++serve) {
     if (play.PlayMove() != LevelPlay::Ending::None) break;
   }
@@ -187,6 +190,7 @@ RepaintShares MeasureRepaintShares(Phone& phone, int level) {
 
 int Bench() {
   const int level = BusiestLevel();
+  const SoftwareCovers covers;
   Phone phone;
   std::vector<double> frames;
   size_t mostDrawCalls = 0;
@@ -200,7 +204,7 @@ int Bench() {
     workSeconds += (WorkMilliseconds() - start) / 1e3;
 
     Shortcuts::OpenLevel(phone, level);
-    const Meter meter(phone, frames, mostDrawCalls);
+    const Meter meter(phone, covers, frames, mostDrawCalls);
     PlayOnce(phone);
   }
 
@@ -210,11 +214,11 @@ int Bench() {
     if (Popups::Open(popup)) Popups::Tap(phone, popup, "Close");
   }
   {
-    const Meter meter(phone, frames, mostDrawCalls);
+    const Meter meter(phone, covers, frames, mostDrawCalls);
     ScrollMap(phone);
   }
   const double load = LoadMilliseconds(phone, level);
-  const RepaintShares shares = MeasureRepaintShares(phone, level);
+  const RepaintShares shares = MeasureRepaintShares(phone, covers, level);
   if (!phone.Exceptions().empty()) throw std::runtime_error(phone.Exceptions().front());
   std::ranges::sort(frames);
   fmt::print("level {} and the map: {} frames, median {:.3f} ms, longest {:.3f} ms\n", level, frames.size(),
