@@ -88,8 +88,8 @@ std::optional<PixelRect> CoverOf(const DrawList& list, uint32_t quad, glm::ivec2
 PageOpacity::PageOpacity(const Picture& page) : size_(page.size.x) {
   const glm::ivec2 blocks = page.size / kBlock;
   across_ = blocks.x + 1;
-  seeThrough_.assign(static_cast<size_t>(across_ * (blocks.y + 1)), 0);
-  const auto at = [&](int x, int y) -> int& { return seeThrough_[static_cast<size_t>((y * across_) + x)]; };
+  seeThrough_.assign(Corner(0, blocks.y + 1), 0);
+  const auto at = [&](int x, int y) -> int& { return seeThrough_[Corner(x, y)]; };
   for (int y = 0; y < blocks.y; ++y) {
     for (int x = 0; x < blocks.x; ++x) {
       bool isSeeThrough = page.channels != 4;
@@ -102,8 +102,12 @@ PageOpacity::PageOpacity(const Picture& page) : size_(page.size.x) {
   }
 }
 
+size_t PageOpacity::Corner(int x, int y) const {
+  return (static_cast<size_t>(y) * static_cast<size_t>(across_)) + static_cast<size_t>(x);
+}
+
 int PageOpacity::SeeThroughIn(glm::ivec2 first, glm::ivec2 last) const {
-  const auto at = [&](int x, int y) { return seeThrough_[static_cast<size_t>((y * across_) + x)]; };
+  const auto at = [&](int x, int y) { return seeThrough_[Corner(x, y)]; };
   return at(last.x + 1, last.y + 1) - at(first.x, last.y + 1) - at(last.x + 1, first.y) + at(first.x, first.y);
 }
 

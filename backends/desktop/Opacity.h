@@ -24,6 +24,7 @@ class PageOpacity {
 
  private:
   Rect Find(const Rect& uv) const;
+  size_t Corner(int x, int y) const;
   // Of the blocks from `first` to `last`, both included, how many are not opaque all over.
   int SeeThroughIn(glm::ivec2 first, glm::ivec2 last) const;
 

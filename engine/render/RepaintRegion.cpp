@@ -165,7 +165,7 @@ std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixe
 // A tile under a cover starts again from the cover, keeping only the masks drawn before it, for those still change
 // what is drawn through them above it.
 std::vector<uint64_t> RepaintRegion::HashTiles(const DrawList& list, std::span<const PixelRect> covers) const {
-  const size_t tileCount = static_cast<size_t>(tileCount_.x * tileCount_.y);
+  const size_t tileCount = static_cast<size_t>(tileCount_.x) * static_cast<size_t>(tileCount_.y);
   std::vector<uint64_t> tiles(tileCount), masks(tileCount);
   for (const DrawList::Batch& batch : list.batches) {
     const bool isMask = batch.stencil == DrawList::Stencil::Write;
