@@ -254,11 +254,8 @@ std::vector<Renderer::Run> Renderer::IndexQuadsIn(const DrawList& list, const st
                                                   std::vector<uint32_t>& indices) const {
   const bool everything = drawing_ == Drawing::Everything;
   uint32_t firstSeen = 0;
-  for (const DrawList::Batch& batch : list.batches) {
-    if (everything || batch.stencil != DrawList::Stencil::Ignore) continue;
-    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      if (covers[quad].Contains(rect)) firstSeen = quad;
-    }
+  for (uint32_t quad = 0; quad < covers.size(); ++quad) {
+    if (covers[quad].Contains(rect)) firstSeen = quad;
   }
   std::vector<Run> runs;
   for (const DrawList::Batch& batch : list.batches) {
