@@ -37,6 +37,8 @@ class PurchaseManager : public Component {
 
   // Grants a one-time product. Granting it again changes nothing.
   void Check(const std::string& definitionID);
+  // Whether the record holds the mark of this transaction, so that offering it again only confirms it.
+  static bool IsDelivered(const Product& purchase);
 
   Ref<::StorePackManager> storePackManager;
 
@@ -50,7 +52,6 @@ class PurchaseManager : public Component {
   static void HandleRemoveAds(bool allAds);
   static void HandleTipBox(int value);
   void Deliver(const Product& purchase, const std::function<void()>& grant);
-  static bool IsDelivered(const Product& purchase);
   static void MarkDelivered(const Product& purchase);
   void ConfirmDelivered();
   void TryToConsumePendingProducts();

@@ -35,6 +35,9 @@ PurchaseHandling VaskIAPButton::ProcessPurchase(const Product& purchase) {
 
 void VaskIAPButton::ProcessIAP(const Product& product) {
   const ProductType type = product.definition.type;
+  // A store offers a purchase again until it hears of it. One delivered before is only confirmed: its report and what
+  // the screen counts for it came with its delivery.
+  const bool isDelivered = PurchaseManager::IsDelivered(product);
   if (onPurchaseComplete.HasListeners() && !fireWithPurchaseManager) {
     onPurchaseComplete.Emit(*this);
   } else if (autoFirePurchaseManager) {
@@ -42,11 +45,11 @@ void VaskIAPButton::ProcessIAP(const Product& product) {
     if (type != ProductType::Subscription) consumePurchase = false;
     if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
     if (type == ProductType::Consumable) PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
-    onPurchaseComplete.Emit(*this);
+    if (!isDelivered) onPurchaseComplete.Emit(*this);
   }
 
   if (type != ProductType::Subscription) SetInteractable(type == ProductType::Consumable);
-  if (Object()->IsActive()) Report(product);
+  if (!isDelivered && Object()->IsActive()) Report(product);
 }
 
 void VaskIAPButton::Report(const Product& product) {

@@ -1,4 +1,5 @@
 #include "ShopTest.h"
+#include "engine/storage/Files.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/meta/store/StorePurchaseCompletePanel.h"
 #include "game/meta/tipbox/TipBoxManager.h"
@@ -78,6 +79,48 @@ TEST_F(StoreTest, AKillInAnyFrameOfAPurchaseLeavesItPaidForAndDeliveredOrNeither
     EXPECT_EQ(TipBoxManager::Instance->HasFreeTipBox(), bought == 1);
   }
   EXPECT_EQ(phone.Services().Ledger().at(0).state, PurchaseState::Consumed);
+}
+
+// The save goes through and the confirmation does not reach the store's ledger, as a kill between the two leaves them.
+// At the next start the store offers the purchase again.
+TEST_F(StoreTest, APurchaseOfferedAgainAfterItsSaveIsOnlyConfirmed) {
+  const auto shopper = [] {
+    const auto& trophies = DataManager::Record().achievements;
+    return std::ranges::find(trophies, 9, [](const CapsuleList<int>& trophy) { return trophy.data.at(0); })->data;
+  };
+  const auto stock = [] {
+    const UserFirebaseDatabase& record = DataManager::Record();
+    return std::tuple(record.coin, record.powerUpAmounts, record.iap, record.ownedTipBox);
+  };
+  const auto revenueEvents = [this] {
+    return std::ranges::count_if(Reported(AnalyticsService::Product),
+                                 [](const std::string& line) { return line.starts_with("business"); });
+  };
+  for (const char* id : {"PACK_SUPER", "TIP_BOX_2"}) {
+    SCOPED_TRACE(id);
+    OpenStore();
+    const auto reportedBefore = revenueEvents();
+    PressBuy(id);
+    TapText("Sheet_Buy");
+    Files::BeforeEachStep([](const std::filesystem::path& file, Files::Step) {
+      if (file.parent_path() == "ledger") throw std::system_error(std::make_error_code(std::errc::io_error));
+    });
+    phone.Advance(0.5f);
+    TapText("Purchase_Continue");
+    if (IsOpen(PanelType::TrophyEarnDisplay)) TapText("Trophy_Collect");
+    const auto delivered = stock();
+    const std::vector<int> counted = shopper();
+    const auto reported = revenueEvents();
+    ASSERT_EQ(reported, reportedBefore + 1);
+    ASSERT_EQ(phone.Services().Ledger().back().state, PurchaseState::Pending);
+
+    OpenStore();
+    phone.Advance(3);
+    EXPECT_NE(phone.Services().Ledger().back().state, PurchaseState::Pending);
+    EXPECT_EQ(stock(), delivered);
+    EXPECT_EQ(shopper(), counted);
+    EXPECT_EQ(revenueEvents(), reported);
+  }
 }
 
 TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceFor) {
