@@ -110,6 +110,7 @@ void PurchaseManager::OnLateFrame() {
     checkTime_ += Time::RealDelta();
     return;
   }
+  checkTime_ = 0;  // once a second, not every frame while the save keeps failing
   TryToConsumePendingProducts();
   if (!unconfirmed_.empty() && DataManager::Instance->Save()) ConfirmDelivered();
 }

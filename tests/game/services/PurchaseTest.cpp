@@ -166,7 +166,7 @@ TEST_F(PurchaseTest, APurchasePaidJustBeforeAKillIsDeliveredOnce) {
   }
 }
 
-TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDisk) {
+TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDiskAndItsSaveIsTriedOnceASecond) {
   OpenMenu();
   const int mouths = Mouths();
   bool isDiskFull = false;
@@ -178,11 +178,13 @@ TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDisk) {
   for (const char* id : {kPack, "TIP_BOX_2"}) {
     isDiskFull = true;
     Buy(id);
-    phone.Advance(2);
+    phone.ClearLog();
+    phone.Advance(5);
     EXPECT_EQ(Services().Ledger().back().state, PurchaseState::Pending) << id;
+    EXPECT_THAT(phone.Logged("DataManager => Save Error"), testing::AllOf(testing::Ge(4), testing::Le(5))) << id;
 
     isDiskFull = false;
-    phone.Frames(2);
+    phone.Advance(1.1f);
     EXPECT_NE(Services().Ledger().back().state, PurchaseState::Pending) << id;
   }
   OpenMenu();
