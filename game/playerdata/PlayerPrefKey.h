@@ -28,7 +28,8 @@ inline constexpr char TUTORIAL_SKIPPED[] = "TUTORIAL_SKIPPED";  // followed by t
 inline constexpr char GAME_OPEN_COUNT[] = "GAME_OPEN_COUNT";
 inline constexpr char QUIT_WHILE_PLAYING[] = "QUIT_WHILE_PLAYING";
 inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
-// Text: the cloud user whose record was last played without reaching the cloud.
+// Text: the cloud user whose record was last played without reaching the cloud, or a mark for a record that no
+// account has had yet.
 inline constexpr char UNSENT_RECORD_USER[] = "UNSENT_RECORD_USER";
 
 // The keys that are wiped together with the save file. The ad consent and the bought offer outlive it.

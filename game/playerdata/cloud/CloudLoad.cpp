@@ -19,6 +19,9 @@ namespace {
 // Seconds. The check and the read count real time, the others game time.
 constexpr float kCheckLimit = 10, kSignInLimit = 15, kRemoveLimit = 6, kReadLimit = 10, kRemoteLimit = 3;
 
+// The unsent mark of a record that no account has had yet, which no cloud user id can be.
+constexpr char kNoAccountYet[] = "/";
+
 std::string UserPath(const std::string& userID) { return "Users/" + userID; }
 
 bool IsSaveLoaded() { return DataManager::Instance && DataManager::Instance->IsCompleted; }
@@ -30,6 +33,13 @@ bool HasSignInEnded() {
 Routine WaitFor(bool (*isDone)(), std::string_view what) {
   if (!isDone()) Log::Info("Firebase waiting => {}...", what);
   co_await Until(isDone);
+}
+
+// A record of another account is never merged. One that no account has had yet goes to the first that signs in.
+bool IsUnsentFor(const UserSave& local, const std::string& userID) {
+  if (local.HasUserID() && local.UserID != userID) return false;
+  const std::string unsent = Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER);
+  return unsent == userID || (unsent == kNoAccountYet && !local.HasUserID());
 }
 
 // The record to go on with after a run that never reached the cloud.
@@ -148,8 +158,7 @@ Routine FirebaseDatabaseManager::Merge(std::string userID) {
   UserSave& user = DataManager::User();
   ::UserFirebaseDatabase& record = user.UserFirebaseDatabase;
   auto stored = ::UserFirebaseDatabase::MergeCopy(*UserFirebaseDatabase);
-  const bool isAnothers = user.HasUserID() && user.UserID != userID;
-  if (!isAnothers && Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER) == userID) {
+  if (IsUnsentFor(user, userID)) {
     record = MergeUnsent(user, std::move(stored));
     SaveUser(userID);
     co_return;
@@ -190,6 +199,8 @@ void FirebaseDatabaseManager::CompleteLoad() {
 }
 
 void FirebaseDatabaseManager::GoOnWithLocalRecord() {
+  // A run that nobody signs in to, such as an offline first run, is kept for whoever signs in first.
+  if (!IsLoggedIn() && Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER).empty()) MarkUnsent(kNoAccountYet);
   StartRoutine(MarkUnsentOnceSignedIn());
   IsCompletedLoad = true;
 }

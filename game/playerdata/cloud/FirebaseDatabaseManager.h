@@ -13,7 +13,8 @@
 // takes the stored record or uploads the local one; after that each change is written field by field.
 //
 // A run that never got the stored record writes nothing and marks the local record unsent, so that the next load
-// keeps it. A write that the cloud refuses leaves the same mark.
+// keeps it. A write that the cloud refuses leaves the same mark. A record that no account has had yet, such as that of
+// an offline first run, goes to the first account that signs in.
 class FirebaseDatabaseManager : public Component {
  public:
   static inline Ref<FirebaseDatabaseManager> Instance;

@@ -102,6 +102,31 @@ TEST_F(NewPhoneTest, TheCloudsRecordGainsEverythingThatTheFirstRunHasOverItsFres
   EXPECT_TRUE(TipBoxManager::Instance->HasFreeTipBox());
 }
 
+// Nobody signs in to an offline run, so its record belongs to no account yet.
+TEST_F(NewPhoneTest, AnOfflineFirstRunGoesToTheFirstAccountThatSignsInAndToNoOther) {
+  ChangePhone();
+  phone.services.offline = true;
+  Win(1);
+  TapText("Win_Next");
+  TapText("TipBox_Collect");
+  Shortcuts::WaitForScene(phone, "MainMenu");
+  const UserFirebaseDatabase played = DataManager::Record();
+  ASSERT_GT(played.coin, 0);
+  ASSERT_THAT(played.quest, ElementsAre(1, 7));
+
+  phone.services.offline = false;
+  Reconnect({{"coin", 100}, {"powerUpAmounts", {1, 0, 8}}, {"quest", {1, 3}}});
+  EXPECT_EQ(DataManager::Record().coin, 100 + played.coin);
+  EXPECT_THAT(DataManager::Record().powerUpAmounts, ElementsAre(1, 0, 8));
+  EXPECT_EQ(DataManager::Record().quest, played.quest);
+  EXPECT_EQ(InCloud()["coin"], 100 + played.coin);
+
+  // From now on the record is that account's.
+  phone.services.account = "guest";
+  Reconnect({{"coin", 7}});
+  EXPECT_EQ(DataManager::Record().coin, 7);
+}
+
 TEST_F(NewPhoneTest, AQuestIsAheadByItsPlaceInTheCycleAndThenByWhatIsDoneOnIt) {
   // The first run begins the cycle and finishes its first quest in the first level.
   phone.WriteContent("tables/quests.json", R"([
