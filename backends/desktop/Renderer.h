@@ -2,28 +2,22 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "backends/desktop/Picture.h"
 #include "backends/desktop/Textures.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RepaintPlan.h"
 #include "engine/render/RepaintRegion.h"
 
-// Draws a draw list with OpenGL ES 3 into the current window, which must outlive it: one shader, one call a batch.
-// A frame paints only where the picture differs from the one before, over the picture kept from then: in the window's
-// own back buffer where the window keeps it, or else in a framebuffer of its own, since a swapped back buffer is lost,
-// whose whole is then copied to the window.
+// Draws a draw list with OpenGL ES 3 into the current window, which must outlive it, with one sprite shader. A frame
+// paints only where the picture differs from the one before, over the picture kept from then: in the window's own back
+// buffer where the window keeps it, or else in a framebuffer of its own, since a swapped back buffer is lost, whose
+// whole is then copied to the window. What each rectangle draws is its RepaintPlan; this only carries the plan out.
 class Renderer {
  public:
   enum class Keeper { OwnFramebuffer, Window };
-  // What a run of quads is drawn with besides the atlas pages: a set of these bits.
-  using Inks = unsigned;
-  static constexpr Inks kGlyphs = 1, kDiscs = 2, kAllInks = kGlyphs | kDiscs;
-
-  // Lean drawing leaves out what cannot change a pixel: the quads outside a rectangle, those under an opaque quad that
-  // covers it, and the shader's branches that a run of quads does not take. Everything draws every quad with the whole
-  // shader, the plain way that the lean one must match, for the tests.
-  enum class Drawing { Lean, Everything };
+  // Lean drawing leaves out what cannot change a pixel; Everything draws every quad the plain way, for the tests.
+  using Drawing = RepaintPlan::Drawing;
 
   explicit Renderer(Keeper keeper = Keeper::OwnFramebuffer, Drawing drawing = Drawing::Lean);
   ~Renderer();
@@ -45,22 +39,9 @@ class Renderer {
   // Answers whether the picture had to be made anew.
   bool KeepPicture(glm::ivec2 pixels);
   void Prepare(const DrawList& list, glm::ivec2 pixels);
-  // A run of one batch's quads, as a range of the index buffer.
-  struct Run {
-    DrawList::Stencil stencil;
-    uint32_t firstIndex = 0, indexCount = 0;
-    Inks inks = 0;
-  };
   void Paint(const DrawList& list, const std::vector<PixelRect>& region);
-  std::vector<Run> IndexQuadsIn(const DrawList& list, const std::vector<PixelRect>& reaches,
-                                const std::vector<PixelRect>& covers, const PixelRect& rect,
-                                std::vector<uint32_t>& indices) const;
-  static std::vector<PixelRect> CutAlongCovers(const DrawList& list, const std::vector<PixelRect>& reaches,
-                                               const std::vector<PixelRect>& covers, const PixelRect& rect);
-  static std::optional<PixelRect> CoverWorthCutting(const DrawList& list, const std::vector<PixelRect>& reaches,
-                                                    const std::vector<PixelRect>& covers, const PixelRect& rect);
-  void Paint(const PixelRect& rect, const std::vector<Run>& runs, bool startsCovered);
-  void UseProgram(Inks inks);
+  void Paint(const RepaintPlan::Piece& piece);
+  void UseProgram(RepaintPlan::Inks inks);
   void UploadQuads(const DrawList& list);
   void UseStencil(DrawList::Stencil stencil) const;
   int Uniform(const char* name) const;
@@ -72,8 +53,8 @@ class Renderer {
     unsigned id = 0;
     uint64_t frame = 0;  // the last frame whose settings it was given
   };
-  std::array<Program, kAllInks + 1> programs_{};
-  Inks inks_ = kAllInks;
+  std::array<Program, RepaintPlan::kAllInks + 1> programs_{};
+  RepaintPlan::Inks inks_ = RepaintPlan::kAllInks;
   uint64_t frame_ = 0;
   std::vector<int> layerOfPage_;
   Vec2 halfView_{1};

@@ -7,6 +7,7 @@
 #include "backends/desktop/Picture.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FindCovers.h"
 #include "engine/render/RepaintRegion.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/level/data/LevelHolder.h"
