@@ -37,6 +37,7 @@ struct Goods {
   std::vector<int> ownedTipBoxes;
   int adLevel = 0;
   std::vector<std::string> marks;
+  int64_t spinHours = 0;
 
   // The hour at which a timer's save text ends.
   static int64_t Hours(const std::string& timer) {
@@ -56,7 +57,8 @@ struct Goods {
                 record.iap,
                 record.ownedTipBox,
                 record.levelRemoveAd,
-                record.deliveredPurchases};
+                record.deliveredPurchases,
+                Hours(record.spin)};
     for (const FreeTipBoxInfo& box : record.freeTipBox) {
       goods.freeTipBoxes.push_back(fmt::format("{} {}", box.type, Hours(box.time)));
     }
@@ -78,10 +80,13 @@ struct Ending {
 };
 
 struct Case {
+  enum class Then { Deliver, Restore, Spin };
+
   const char* name;
   // Bought and left pending; or, for a restore, bought on the phone before.
   std::vector<std::string> products;
-  bool restore = false;
+  // What the player does after the start.
+  Then then = Then::Deliver;
   // The cloud refused the last run's writes, and is back for this start.
   bool cloudFailedBefore = false;
 
@@ -105,7 +110,7 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     phone.Start();
     Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
     OpenMenu();
-    if (scenario.restore) {
+    if (scenario.then == Case::Then::Restore) {
       for (const std::string& id : scenario.products) Buy(id);
       Services().SetCloudValue("Users/" + Sandbox::CloudUserId("player"), "null");
       phone.Kill();
@@ -116,7 +121,7 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
       Services().SetFault(SandboxService::Database, Fault::Fail);
       Buy("C_PACK_T1");
     }
-    if (!scenario.restore) {
+    if (scenario.then == Case::Then::Deliver) {
       Services().SetFault(SandboxService::Store, Fault::Stall, "deliver");
       for (const std::string& id : scenario.products) Buy(id);
     }
@@ -141,7 +146,8 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
                                       "STEP_COUNT_FILE=" + (folder / "steps").string()};
     for (char** each = environ; *each; ++each) settings.emplace_back(*each);
     std::vector<std::string> arguments{(BuildFolder() / "playtest").string(), "deliver", folder.string()};
-    if (scenario.restore) arguments.emplace_back("--restore");
+    if (scenario.then == Case::Then::Restore) arguments.emplace_back("--restore");
+    if (scenario.then == Case::Then::Spin) arguments.emplace_back("--spin");
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -237,13 +243,15 @@ TEST_P(DeliveryKillTest, EachGoodsLineIsThereOnceAfterAKillBeforeAnyStep) {
   EXPECT_GT(steps, 10);
 }
 
+using Then = Case::Then;
 INSTANTIATE_TEST_SUITE_P(
-    Purchases, DeliveryKillTest,
-    testing::Values(Case{"Pack", {"PACK_DUMO"}}, Case{"PackAfterTheCloudFailed", {"PACK_DUMO"}, false, true},
+    Grants, DeliveryKillTest,
+    testing::Values(Case{"Pack", {"PACK_DUMO"}}, Case{"PackAfterTheCloudFailed", {"PACK_DUMO"}, Then::Deliver, true},
                     Case{"OneTimeProduct", {"TIP_BOX_2"}},
-                    Case{"OneTimeProductAfterTheCloudFailed", {"TIP_BOX_2"}, false, true},
-                    Case{"Restore", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, true},
-                    Case{"RestoreAfterTheCloudFailed", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, true, true}),
+                    Case{"OneTimeProductAfterTheCloudFailed", {"TIP_BOX_2"}, Then::Deliver, true},
+                    Case{"Restore", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore},
+                    Case{"RestoreAfterTheCloudFailed", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore, true},
+                    Case{"WheelSpin", {}, Then::Spin}, Case{"WheelSpinAfterTheCloudFailed", {}, Then::Spin, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

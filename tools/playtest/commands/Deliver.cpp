@@ -2,7 +2,9 @@
 
 #include "engine/core/EnumNames.h"
 #include "game/data/ScreenTypes.h"
+#include "game/foundation/panels/PanelManager.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
+#include "game/meta/wheel/LuckySpin.h"
 #include "game/playerdata/save/DataManager.h"
 #include "tools/playtest/commands/Commands.h"
 #include "tools/playtest/phone/Phone.h"
@@ -29,6 +31,14 @@ bool PressRestore(Phone& phone) {
   return Menus::GoToMap(phone) && phone.Tap(tab) && phone.TapText("Store_Restore", kMostSeconds);
 }
 
+// Spins the wheel if the day's spin is still to be had, and waits for its prize.
+bool SpinTheWheel(Phone& phone) {
+  if (!Menus::GoToMap(phone) || !phone.Tap(Scenes::Root()->Find("Button LuckySpin"), kMostSeconds)) return false;
+  if (Scenes::Find<LuckySpin>()->MyTimer.IsActive()) return true;
+  const auto isWon = [] { return PanelManager::Instance->ReachPopupPanel(PanelPopupType::LuckySpinWon)->IsOpen(); };
+  return phone.TapText("Wheel_Spin", kMostSeconds) && phone.WaitUntil(isWon, kMostSeconds);
+}
+
 }  // namespace
 
 int DeliverPurchases(const DeliverOptions& options) {
@@ -42,8 +52,8 @@ int DeliverPurchases(const DeliverOptions& options) {
   try {
     phone.Start();
     Shortcuts::WaitForScene(phone, "MainMenu");
-    if (options.restore && !PressRestore(phone))
-      throw std::runtime_error("could not press restore " + Menus::Describe());
+    if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
+    if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
     if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSeconds)) {
       throw std::runtime_error("the purchases were not delivered");
     }
