@@ -16,7 +16,10 @@
 #include "backends/sandbox/core/Json.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/util/MyTimer.h"
+#include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/cloud/CloudJson.h"
+#include "game/playerdata/goods/Wallet.h"
+#include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/save/SaveFile.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "tests/support/ServicesTest.h"
@@ -38,6 +41,8 @@ struct Goods {
   int adLevel = 0;
   std::vector<std::string> marks;
   int64_t spinHours = 0;
+  int hearts = 0;
+  std::vector<std::vector<int>> trophies;
 
   // The hour at which a timer's save text ends.
   static int64_t Hours(const std::string& timer) {
@@ -65,11 +70,13 @@ struct Goods {
     return goods;
   }
   bool operator==(const Goods&) const = default;
+  friend void PrintTo(const Goods& goods, std::ostream* out) { *out << goods.Text(); }
   std::string Text() const {
     return fmt::format(
-        "{} coins, power-ups {}, supports {}, hearts to hour {}, free tip boxes {}, products {}, "
-        "tip boxes {}, ad level {}, marks {}",
-        coins, powerUps, supports, infiniteHeartHours, freeTipBoxes, oneTimeProducts, ownedTipBoxes, adLevel, marks);
+        "{} coins, power-ups {}, supports {}, hearts to hour {}, free tip boxes {}, products {}, tip boxes {}, "
+        "ad level {}, marks {}, spin to hour {}, {} hearts, trophies {}",
+        coins, powerUps, supports, infiniteHeartHours, freeTipBoxes, oneTimeProducts, ownedTipBoxes, adLevel, marks,
+        spinHours, hearts, trophies);
   }
 };
 
@@ -80,7 +87,7 @@ struct Ending {
 };
 
 struct Case {
-  enum class Then { Deliver, Restore, Spin };
+  enum class Then { Deliver, Restore, Spin, BuyHearts };
 
   const char* name;
   // Bought and left pending; or, for a restore, bought on the phone before.
@@ -100,12 +107,12 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
   DeliveryKillTest() : folder_(phone.config.dataFolder.parent_path() / "kills") { phone.Kill(); }
 
   // Plays the game up to the start that the test kills, on a folder of the test's own. The phone's clock stands a
-  // day earlier than that start's.
+  // few minutes earlier than that start's.
   void Prepare(const Case& scenario) {
     const fs::path seed = folder_ / "seed";
     phone.config.dataFolder = seed / "data";
     phone.services.servicesFolder = seed / "services";
-    phone.config.startTime -= std::chrono::days(1);
+    phone.config.startTime -= std::chrono::minutes(5);
     phone.config.syncToDisk = true;
     phone.Start();
     Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
@@ -120,6 +127,12 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     if (scenario.cloudFailedBefore) {
       Services().SetFault(SandboxService::Database, Fault::Fail);
       Buy("C_PACK_T1");
+    }
+    if (scenario.then == Case::Then::BuyHearts) {
+      // One purchase short of the shopper's trophy, with no heart left.
+      Wallet::SetCoin(1000);
+      QuestManager::CountNow(QuestType::Purchase);
+      while (HeartManager::Instance->CurrentHeart() > 0) HeartManager::Instance->SpendHeart();
     }
     if (scenario.then == Case::Then::Deliver) {
       Services().SetFault(SandboxService::Store, Fault::Stall, "deliver");
@@ -148,6 +161,7 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     std::vector<std::string> arguments{(BuildFolder() / "playtest").string(), "deliver", folder.string()};
     if (scenario.then == Case::Then::Restore) arguments.emplace_back("--restore");
     if (scenario.then == Case::Then::Spin) arguments.emplace_back("--spin");
+    if (scenario.then == Case::Then::BuyHearts) arguments.emplace_back("--buy-hearts");
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -251,7 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"OneTimeProductAfterTheCloudFailed", {"TIP_BOX_2"}, Then::Deliver, true},
                     Case{"Restore", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore},
                     Case{"RestoreAfterTheCloudFailed", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore, true},
-                    Case{"WheelSpin", {}, Then::Spin}, Case{"WheelSpinAfterTheCloudFailed", {}, Then::Spin, true}),
+                    Case{"WheelSpin", {}, Then::Spin}, Case{"WheelSpinAfterTheCloudFailed", {}, Then::Spin, true},
+                    Case{"TrophyForHeartsBought", {}, Then::BuyHearts},
+                    Case{"TrophyForHeartsBoughtAfterTheCloudFailed", {}, Then::BuyHearts, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,6 +37,8 @@ struct DeliverOptions {
   bool restore = false;
   // Spin the wheel first, if the day's spin is due, and wait for its prize.
   bool spin = false;
+  // Refill the hearts with coins first, if they are not full.
+  bool buyHearts = false;
 };
 int DeliverPurchases(const DeliverOptions& options);
 

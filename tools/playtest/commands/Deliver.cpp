@@ -1,10 +1,15 @@
 #include <iostream>
 
 #include "engine/core/EnumNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "game/data/ScreenTypes.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
 #include "game/meta/wheel/LuckySpin.h"
+#include "game/playerdata/hearts/HeartController.h"
+#include "game/playerdata/hearts/HeartManager.h"
+#include "game/playerdata/hearts/HeartPanel.h"
 #include "game/playerdata/save/DataManager.h"
 #include "tools/playtest/commands/Commands.h"
 #include "tools/playtest/phone/Phone.h"
@@ -39,6 +44,15 @@ bool SpinTheWheel(Phone& phone) {
   return phone.TapText("Wheel_Spin", kMostSeconds) && phone.WaitUntil(isWon, kMostSeconds);
 }
 
+// Refills the hearts with coins, if they are not full.
+bool BuyHearts(Phone& phone) {
+  const auto isFull = [] { return HeartManager::Instance->IsMax(); };
+  if (!Menus::GoToMap(phone) || isFull()) return Menus::GoToMap(phone);
+  return phone.Tap(Scenes::Find<HeartController>()->heartButton->Object(), kMostSeconds) &&
+         phone.Tap(Scenes::Find<HeartPanel>()->priceText->Object(), kMostSeconds) &&
+         phone.WaitUntil(isFull, kMostSeconds);
+}
+
 }  // namespace
 
 int DeliverPurchases(const DeliverOptions& options) {
@@ -54,6 +68,7 @@ int DeliverPurchases(const DeliverOptions& options) {
     Shortcuts::WaitForScene(phone, "MainMenu");
     if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
     if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
+    if (options.buyHearts && !BuyHearts(phone)) throw std::runtime_error("could not buy hearts " + Menus::Describe());
     if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSeconds)) {
       throw std::runtime_error("the purchases were not delivered");
     }

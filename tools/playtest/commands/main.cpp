@@ -50,6 +50,7 @@ int Run(int argc, char** argv) {
   command->add_option("--account", deliver.account);
   command->add_flag("--restore", deliver.restore, "Press the store's restore button");
   command->add_flag("--spin", deliver.spin, "Spin the wheel, if its spin is due");
+  command->add_flag("--buy-hearts", deliver.buyHearts, "Refill the hearts with coins, if they are not full");
   command->callback([&] { exitCode = DeliverPurchases(deliver); });
 
   app.add_subcommand("bench", "Measure the speed of the busiest level and the map")->callback([&] {
