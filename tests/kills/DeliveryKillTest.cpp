@@ -1,5 +1,6 @@
 // The real playtest program on real files, killed just before each step by which a start changes a file for good, then
-// started again: each goods line of a purchase is there exactly once, in the phone's save and in the cloud record.
+// started again. Right after the kill, the phone's save and the cloud record each hold a grant's goods with its mark or
+// neither; after the next start, each goods line is there exactly once, on both sides.
 
 #include <atomic>
 #include <fstream>
