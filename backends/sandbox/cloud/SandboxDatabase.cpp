@@ -62,7 +62,7 @@ bool SandboxDatabase::SetJson(const std::string& path, const std::string& json) 
 
 bool SandboxDatabase::UpdateChildren(const std::string& path, const std::vector<CloudChild>& children) {
   Writes writes;
-  for (const auto& [child, json] : children) writes.emplace_back(path + '/' + child, json);
+  for (const auto& [child, json] : children) writes.emplace_back(fmt::format("{}/{}", path, child), json);
   return !writes.empty() && CloudPath::Parse(path) && Write(writes);
 }
 
