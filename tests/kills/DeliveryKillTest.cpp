@@ -15,9 +15,11 @@
 
 #include "backends/sandbox/core/Documents.h"
 #include "backends/sandbox/core/Json.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/util/MyTimer.h"
 #include "game/meta/quests/QuestManager.h"
+#include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
@@ -31,7 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a purchase can change. A timed good is told by its end, to the hour, since each start runs for its own while.
+// What a grant can change, with its mark. A timed good is told by its end, to the hour, since each start runs for its
+// own while.
 struct Goods {
   int coins = 0;
   std::vector<int> powerUps, supports;
@@ -64,7 +67,11 @@ struct Goods {
                 record.ownedTipBox,
                 record.levelRemoveAd,
                 record.deliveredPurchases,
-                Hours(record.spin)};
+                Hours(record.spin),
+                record.heart};
+    // A trophy's tiers, which pay; not the count toward the next.
+    for (const auto& trophy : record.achievements)
+      goods.trophies.emplace_back(trophy.data.begin(), trophy.data.end() - 1);
     for (const FreeTipBoxInfo& box : record.freeTipBox) {
       goods.freeTipBoxes.push_back(fmt::format("{} {}", box.type, Hours(box.time)));
     }
@@ -116,8 +123,11 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     phone.config.startTime -= std::chrono::minutes(5);
     phone.config.syncToDisk = true;
     phone.Start();
-    Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
+    // The offer's own button delivers its purchase, when the offer shows at the next start.
+    const bool isOffer = std::ranges::count(scenario.products, "OFFER_VALENTINE") > 0;
+    if (!isOffer) Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
     OpenMenu();
+    if (isOffer) Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 0);
     if (scenario.then == Case::Then::Restore) {
       for (const std::string& id : scenario.products) Buy(id);
       Services().SetCloudValue("Users/" + Sandbox::CloudUserId("player"), "null");
@@ -262,7 +272,7 @@ using Then = Case::Then;
 INSTANTIATE_TEST_SUITE_P(
     Grants, DeliveryKillTest,
     testing::Values(Case{"Pack", {"PACK_DUMO"}}, Case{"PackAfterTheCloudFailed", {"PACK_DUMO"}, Then::Deliver, true},
-                    Case{"OneTimeProduct", {"TIP_BOX_2"}},
+                    Case{"OneTimeProduct", {"TIP_BOX_2"}}, Case{"LimitedTimeOffer", {"OFFER_VALENTINE"}},
                     Case{"OneTimeProductAfterTheCloudFailed", {"TIP_BOX_2"}, Then::Deliver, true},
                     Case{"Restore", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore},
                     Case{"RestoreAfterTheCloudFailed", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore, true},
