@@ -70,8 +70,9 @@ struct Goods {
                 Hours(record.spin),
                 record.heart};
     // A trophy's tiers, which pay; not the count toward the next.
-    for (const auto& trophy : record.achievements)
+    for (const auto& trophy : record.achievements) {
       goods.trophies.emplace_back(trophy.data.begin(), trophy.data.end() - 1);
+    }
     for (const FreeTipBoxInfo& box : record.freeTipBox) {
       goods.freeTipBoxes.push_back(fmt::format("{} {}", box.type, Hours(box.time)));
     }
