@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "platform/Outcome.h"
@@ -21,6 +23,9 @@ struct CloudRead {
   std::optional<std::string> json;
 };
 
+// A path below a node, and the JSON to put there.
+using CloudChild = std::pair<std::string, std::string>;
+
 // The realtime cloud database: one JSON tree, addressed by paths such as "Users/42/powerUpAmounts/1". A list is a node
 // whose children are named by their index. "Users/<id>" is open to that signed-in user alone; "FB_Users/<id>" is read
 // by all and written by the owner of that social id. Writes are neither confirmed nor, when refused, reported.
@@ -38,5 +43,8 @@ class CloudDatabase {
   virtual void Read(const std::string& path, Callback<CloudRead> onRead) = 0;
   // Answers whether the write was taken. One that was arrives, sooner or later; one that was not is gone.
   virtual bool SetJson(const std::string& path, const std::string& json) = 0;
+  // Sets several children of the node at `path` at once: each is a path below it with its JSON, and none lies inside
+  // another. All of them arrive or none does. Answers as SetJson does.
+  virtual bool UpdateChildren(const std::string& path, const std::vector<CloudChild>& children) = 0;
   virtual void Remove(const std::string& path, Callback<Outcome> onRemoved) = 0;
 };

@@ -12,12 +12,28 @@ std::optional<std::string> StoredText(const Json& value) {
   return value.is_null() ? std::nullopt : std::optional(JsonText(value));
 }
 
+// A queue kept before updates of several children holds each write alone, as a path and its JSON.
+std::vector<std::vector<CloudChild>> ReadQueue(const Json& stored) {
+  std::vector<std::vector<CloudChild>> queue;
+  if (!stored.is_array()) return queue;
+  for (const Json& entry : stored) {
+    const bool isAlone = entry.size() == 2 && entry[0].is_string();
+    queue.push_back(isAlone ? std::vector{entry.get<CloudChild>()} : entry.get<std::vector<CloudChild>>());
+  }
+  return queue;
+}
+
+// The one record that all the writes go into.
+std::string DocumentOf(const std::vector<CloudChild>& writes) {
+  return CloudPath::Parse(writes.front().first).value().DocumentName();
+}
+
 }  // namespace
 
 SandboxDatabase::SandboxDatabase(Switchboard& board, const CloudAuthentication& authentication,
                                  const SocialNetwork& social)
     : board_(board), authentication_(authentication), social_(social) {
-  if (const Json stored = board_.phone.Get(kQueue); stored.is_array()) stored.get_to(queue_);
+  queue_ = ReadQueue(board_.phone.Get(kQueue));
   board_.conditionsChanged.Add(Bind(this, &SandboxDatabase::SendQueue));
 }
 
@@ -42,10 +58,16 @@ void SandboxDatabase::Read(const std::string& path, Callback<CloudRead> onRead) 
   });
 }
 
-bool SandboxDatabase::SetJson(const std::string& path, const std::string& json) { return Write(path, json); }
+bool SandboxDatabase::SetJson(const std::string& path, const std::string& json) { return Write({{path, json}}); }
+
+bool SandboxDatabase::UpdateChildren(const std::string& path, const std::vector<CloudChild>& children) {
+  Writes writes;
+  for (const auto& [child, json] : children) writes.emplace_back(fmt::format("{}/{}", path, child), json);
+  return !writes.empty() && CloudPath::Parse(path) && Write(writes);
+}
 
 void SandboxDatabase::Remove(const std::string& path, Callback<Outcome> onRemoved) {
-  const bool accepted = Write(path, "null");
+  const bool accepted = Write({{path, "null"}});
   board_.AnswerOnline(SandboxService::Database, path,
                       [=](Fault fault) { onRemoved(accepted ? OutcomeOf(fault) : Outcome::Faulted); });
 }
@@ -56,8 +78,14 @@ std::optional<std::string> SandboxDatabase::ServerValue(const std::string& path)
 }
 
 void SandboxDatabase::SetServerValue(const std::string& path, const std::string& json) {
-  const CloudPath place = CloudPath::Parse(path).value();
-  board_.server.Update(place.DocumentName(), [&](Json& record) { place.SetIn(record, ParseJson(json)); });
+  SetServerValues({{path, json}});
+}
+
+// In one transaction of the server's file, so a kill leaves all of them or none.
+void SandboxDatabase::SetServerValues(const Writes& writes) {
+  board_.server.Update(DocumentOf(writes), [&](Json& record) {
+    for (const auto& [path, json] : writes) CloudPath::Parse(path).value().SetIn(record, ParseJson(json));
+  });
 }
 
 std::optional<CloudPath> SandboxDatabase::Admit(const std::string& path, Access access) const {
@@ -95,27 +123,37 @@ CloudRead SandboxDatabase::ReadNow(const std::string& path) {
   return {Outcome::Completed, StoredText(place->ValueIn(cached[kCached]))};
 }
 
-bool SandboxDatabase::Write(const std::string& path, const std::string& json) {
-  const auto place = Admit(path, Access::Write);
-  if (!place || !Json::accept(json) || board_.FaultOf(SandboxService::Database, path) == Fault::Fail) return false;
-
-  if (IsConnected(path) && queue_.empty()) {
-    SetServerValue(path, json);
-  } else {
-    std::erase_if(queue_, [&](const auto& write) { return write.first == path; });
-    queue_.emplace_back(path, json);
-    if (persists_) board_.phone.Put(kQueue, queue_);
+bool SandboxDatabase::Write(const Writes& writes) {
+  for (const auto& [path, json] : writes) {
+    const auto place = Admit(path, Access::Write);
+    if (!place || !Json::accept(json) || board_.FaultOf(SandboxService::Database, path) == Fault::Fail) return false;
   }
-  board_.phone.Update(place->DocumentName(), [&](Json& cached) {
-    if (cached.contains(kCached)) place->SetIn(cached[kCached], ParseJson(json));
+  if (IsConnected(writes.front().first) && queue_.empty()) {
+    SetServerValues(writes);
+  } else {
+    Queue(writes);
+  }
+  board_.phone.Update(DocumentOf(writes), [&](Json& cached) {
+    if (!cached.contains(kCached)) return;
+    for (const auto& [path, json] : writes) CloudPath::Parse(path).value().SetIn(cached[kCached], ParseJson(json));
   });
   return true;
 }
 
+// A later write of the same node replaces one that is still waiting; an update of several children stays whole.
+void SandboxDatabase::Queue(const Writes& writes) {
+  const auto isReplaced = [&](const Writes& waiting) {
+    return writes.size() == 1 && waiting.size() == 1 && waiting.front().first == writes.front().first;
+  };
+  std::erase_if(queue_, isReplaced);
+  queue_.push_back(writes);
+  if (persists_) board_.phone.Put(kQueue, queue_);
+}
+
 // A kill half-way only means that some writes are sent twice, which changes nothing.
 void SandboxDatabase::SendQueue() {
-  if (queue_.empty() || !IsConnected(queue_.front().first)) return;
-  for (const auto& [path, json] : queue_) SetServerValue(path, json);
+  if (queue_.empty() || !IsConnected(queue_.front().front().first)) return;
+  for (const Writes& writes : queue_) SetServerValues(writes);
   queue_.clear();
   board_.phone.Put(kQueue, queue_);
 }

@@ -20,6 +20,7 @@ class SandboxDatabase : public CloudDatabase, public Tracked {
   void KeepSynced(const std::string& path) override;
   void Read(const std::string& path, Callback<CloudRead> onRead) override;
   bool SetJson(const std::string& path, const std::string& json) override;
+  bool UpdateChildren(const std::string& path, const std::vector<CloudChild>& children) override;
   void Remove(const std::string& path, Callback<Outcome> onRemoved) override;
 
   // The server's own access, which no rule binds.
@@ -28,18 +29,22 @@ class SandboxDatabase : public CloudDatabase, public Tracked {
 
  private:
   enum class Access { Read, Write };
+  // One write, or one update of several children of a record: each a whole path and its JSON. It is sent whole.
+  using Writes = std::vector<CloudChild>;
 
   std::optional<CloudPath> Admit(const std::string& path, Access access) const;
   bool IsConnected(const std::string& path) const;
   nlohmann::ordered_json Fetch(const CloudPath& place);
   CloudRead ReadNow(const std::string& path);
-  bool Write(const std::string& path, const std::string& json);
+  bool Write(const Writes& writes);
+  void Queue(const Writes& writes);
+  void SetServerValues(const Writes& writes);
   void SendQueue();
 
   Switchboard& board_;
   const CloudAuthentication& authentication_;
   const SocialNetwork& social_;
   bool persists_ = false;
-  // Each a path and its JSON, oldest first.
-  std::vector<std::pair<std::string, std::string>> queue_;
+  // Oldest first.
+  std::vector<Writes> queue_;
 };

@@ -53,16 +53,18 @@ void Quest::AddProgress(int progress, bool isTemporary) {
   if (currentValue >= CurrentNeededValue()) ReachTier();
 }
 
+// The tier and its reward are kept together or not at all, on the phone and in the cloud.
 void Quest::ReachTier() {
-  const int tier = TiersReached();
-  state = static_cast<TrophyStateType>(tier + 1);
-  currentValue = 0;
-  QuestManager::Instance->RecordTier(*this);
-  // Paying saves the record, which by now holds the tier: no restart can find one without the other.
-  Claim(tier);
-  onCompleted.Emit();
-  VaskEventManager::TriggerEvent(events::kQuestCompleted, id);
-  DataManager::Instance->Save();
+  DataManager::Instance->SaveOnce([this] {
+    const int tier = TiersReached();
+    state = static_cast<TrophyStateType>(tier + 1);
+    currentValue = 0;
+    QuestManager::Instance->RecordTier(*this);
+    Claim(tier);
+    onCompleted.Emit();
+    VaskEventManager::TriggerEvent(events::kQuestCompleted, id);
+    QuestManager::Save();
+  });
 }
 
 void Quest::Claim(int index) const {

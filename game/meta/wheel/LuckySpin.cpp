@@ -61,12 +61,15 @@ void LuckySpin::OnStart() {
 
 void LuckySpin::OnClick_SpinWheel() {
   if (MyTimer.IsActive() || isSpinning) return;
-  MyTimer.Active(kWait);
-  DataManager::Record().spin = MyTimer.GetSaveData();
-  DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateUserLuckySpin();
-  VaskEventManager::TriggerEvent(events::kLuckySpinCounter);
-  SpinWheel();
+  // The prize is granted as the wheel starts to turn: the day's spin and its prize are kept together or not at all.
+  DataManager::Instance->SaveOnce([this] {
+    MyTimer.Active(kWait);
+    DataManager::Record().spin = MyTimer.GetSaveData();
+    DataManager::Instance->Save();
+    FirebaseDatabaseManager::Instance->UpdateUserLuckySpin();
+    VaskEventManager::TriggerEvent(events::kLuckySpinCounter);
+    SpinWheel();
+  });
 }
 
 void LuckySpin::SpinWheel() {

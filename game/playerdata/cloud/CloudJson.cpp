@@ -1,6 +1,7 @@
 #include "game/playerdata/cloud/CloudJson.h"
 
 #include <charconv>
+#include <ranges>
 
 #include "engine/core/Log.h"
 #include "game/playerdata/record/RecordJson.h"
@@ -78,3 +79,15 @@ template std::string Write(const std::vector<CapsuleList<int>>&);
 template std::string Write(const std::vector<FreeTipBoxInfo>&);
 
 }  // namespace CloudJson
+
+std::string CloudJson::WithNode(const std::string& json, const std::string& path, const std::string& value) {
+  Json whole = Json::parse(json);
+  Json* node = &whole;
+  for (const auto name : std::views::split(path, '/')) {
+    const std::string key(name.begin(), name.end());
+    const std::optional<size_t> index = AsIndex(key);
+    node = index && node->is_array() ? &(*node)[*index] : &(*node)[key];
+  }
+  *node = Json::parse(value);
+  return whole.dump();
+}

@@ -14,4 +14,7 @@ std::string Write(const T& value);
 template <class Record>
 std::optional<Record> Read(const std::string& text);
 
+// `json` with the node at `path` below it (names joined by '/', a list's entries named by their index) set to `value`.
+std::string WithNode(const std::string& json, const std::string& path, const std::string& value);
+
 }  // namespace CloudJson

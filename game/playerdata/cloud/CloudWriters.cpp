@@ -32,11 +32,30 @@ void FirebaseDatabaseManager::WriteUnder(const std::string& reference, const std
   if (!isTaken && reference == userReference_) MarkUnsent(DataManager::User().UserID);
 }
 
-void FirebaseDatabaseManager::WriteUser(const std::string& child, const std::string& json,
-                                        std::string_view logLine) const {
+void FirebaseDatabaseManager::WriteUser(const std::string& child, const std::string& json, std::string_view logLine) {
   if (!IsLoggedIn()) return;
-  WriteUnder(userReference_, child, json);
+  DataManager::Instance->IsHolding() ? HoldWrite(child, json) : WriteUnder(userReference_, child, json);
   Log::Info("{}", logLine);
+}
+
+// A later write of a node replaces what was held for it and inside it, and goes into a node held around it.
+void FirebaseDatabaseManager::HoldWrite(std::string child, const std::string& json) {
+  while (child.ends_with('/')) child.pop_back();
+  const auto isInside = [](const std::string& path, const std::string& node) { return path.starts_with(node + '/'); };
+  std::erase_if(heldWrites_, [&](const auto& held) { return held.first == child || isInside(held.first, child); });
+  for (auto& [node, value] : heldWrites_) {
+    if (isInside(child, node)) {
+      value = CloudJson::WithNode(value, child.substr(node.size() + 1), json);
+      return;
+    }
+  }
+  heldWrites_.emplace_back(child, json);
+}
+
+void FirebaseDatabaseManager::SendHeldWrites() {
+  const auto writes = std::exchange(heldWrites_, {});
+  if (writes.empty() || userReference_.empty()) return;
+  if (!Service<CloudDatabase>().UpdateChildren(userReference_, writes)) MarkUnsent(DataManager::User().UserID);
 }
 
 void FirebaseDatabaseManager::WriteFriendsBoard(const std::string& child, const std::string& json,

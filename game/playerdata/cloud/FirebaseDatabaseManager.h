@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -46,6 +47,9 @@ class FirebaseDatabaseManager : public Component {
   void UpdateAchievement();
   void UpdateFreeTipBox();
   void UpdateDeliveredPurchases();
+  // Sends, as one update, the writes of the player's record that waited while DataManager held its saves: changes that
+  // belong together reach the cloud together or not at all.
+  void SendHeldWrites();
 
   // The friends board. Its writers wait for LoadFacebookData.
   void LoadFacebookData(const std::string& userID);
@@ -82,9 +86,10 @@ class FirebaseDatabaseManager : public Component {
   static void MarkUnsent(const std::string& userID);
 
   // Writers (CloudWriters.cpp).
-  void WriteUser(const std::string& child, const std::string& json, std::string_view logLine) const;
+  void WriteUser(const std::string& child, const std::string& json, std::string_view logLine);
   void WriteFriendsBoard(const std::string& child, const std::string& json, std::string_view logLine) const;
   void WriteUnder(const std::string& reference, const std::string& child, const std::string& json) const;
+  void HoldWrite(std::string child, const std::string& json);
 
   // Friends (CloudFriends.cpp).
   Routine LoadFriendsBoard(std::string userID);
@@ -92,4 +97,6 @@ class FirebaseDatabaseManager : public Component {
 
   // The paths of the player's two nodes, each empty until its load has succeeded.
   std::string userReference_, userFacebookReference_;
+  // The children of the player's record written while the saves are held, none inside another, in order.
+  std::vector<std::pair<std::string, std::string>> heldWrites_;
 };

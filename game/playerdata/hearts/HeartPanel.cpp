@@ -6,6 +6,7 @@
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
+#include "game/playerdata/save/DataManager.h"
 #include "game/services/ads/AdManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -43,9 +44,12 @@ void HeartPanel::UpdateCounter() {
 void HeartPanel::OnClick_Buy() {
   if (HeartManager::Instance->IsMax()) return Close();
   if (Wallet::Coin() < RefillPrice()) return;
-  QuestManager::CountNow(QuestType::Purchase);
-  Wallet::SubtractCoin(RefillPrice(), ItemType::Heart);
-  HeartManager::Instance->FillAllHearts();
+  // The price, the hearts and the count toward the shopper's trophy, with its reward, are kept together or not at all.
+  DataManager::Instance->SaveOnce([] {
+    QuestManager::CountNow(QuestType::Purchase);
+    Wallet::SubtractCoin(RefillPrice(), ItemType::Heart);
+    HeartManager::Instance->FillAllHearts();
+  });
   Close();
 }
 

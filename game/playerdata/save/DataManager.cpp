@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/meta/quests/QuestLookUp.h"
 #include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/SaveFile.h"
 
 namespace {
@@ -111,7 +112,9 @@ bool DataManager::SaveOnce(const std::function<void()>& changes) {
     throw;
   }
   --heldSaves_;
-  return Save();
+  const bool saved = Save();
+  if (!IsHolding() && FirebaseDatabaseManager::Instance) FirebaseDatabaseManager::Instance->SendHeldWrites();
+  return saved;
 }
 
 void DataManager::DeleteDataBase() {

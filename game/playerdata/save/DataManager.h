@@ -28,9 +28,12 @@ class DataManager : public Component {
 
   // Replaces the file. On failure the old file stays, and so does the change in memory.
   bool Save();
-  // Runs `changes`, whose own saves wait, and then saves once: changes that belong together reach the disk together or
-  // not at all. Answers whether that save went through.
+  // Runs `changes`, whose own saves and cloud writes wait, and then saves once and writes the cloud once: changes that
+  // belong together reach the disk together or not at all, and the cloud's record the same. Answers whether that save
+  // went through.
   bool SaveOnce(const std::function<void()>& changes);
+  // Inside SaveOnce.
+  bool IsHolding() const { return heldSaves_ > 0; }
   // Deletes the file and the preferences that go with it. The record in memory stays.
   void DeleteDataBase();
   void ResetQuest();

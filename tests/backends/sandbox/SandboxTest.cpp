@@ -113,6 +113,32 @@ TEST_F(SandboxTest, OfflineWritesOutliveAKillAndArriveAtTheNextConnection) {
   EXPECT_EQ(Read(ayse + "/coin"), "9");
 }
 
+TEST_F(SandboxTest, AnUpdateOfSeveralChildrenArrivesWholeOrNotAtAll) {
+  const auto update = [&](std::vector<CloudChild> children) {
+    return Service<CloudDatabase>().UpdateChildren(ayse, children);
+  };
+  Read(ayse);
+  Write(ayse, R"({"coin":1,"heart":5})");
+  EXPECT_TRUE(update({{"coin", "2"}, {"iap/1", R"("X")"}}));
+  EXPECT_EQ(sandbox->CloudValue(ayse), R"({"coin":2,"heart":5,"iap":[null,"X"]})");
+  for (const std::vector<CloudChild>& refused :
+       {std::vector<CloudChild>{{"coin", "3"}, {"heart", "not json"}}, {{"coin", "3"}, {"a/../b", "4"}}, {}}) {
+    EXPECT_FALSE(update(refused));
+  }
+  EXPECT_FALSE(Service<CloudDatabase>().UpdateChildren("Users/" + Sandbox::CloudUserId("mert"), {{"coin", "3"}}));
+  EXPECT_EQ(Read(ayse + "/coin"), "2");
+
+  // Offline, it waits as one entry, and a later write of one of its nodes still comes after it.
+  Launch("ayse", "phone", true);
+  EXPECT_TRUE(update({{"coin", "6"}, {"heart", "4"}}));
+  Write(ayse + "/coin", "7");
+  Launch("ayse", "phone", true);
+  EXPECT_EQ(Read(ayse), R"({"coin":7,"heart":4,"iap":[null,"X"]})");
+  EXPECT_EQ(sandbox->CloudValue(ayse + "/heart"), "5");
+  sandbox->SetOffline(false);
+  EXPECT_EQ(sandbox->CloudValue(ayse), R"({"coin":7,"heart":4,"iap":[null,"X"]})");
+}
+
 TEST_F(SandboxTest, AFaultMeetsTheCallsItNamesAndAStalledAnswerComesWhenItIsLifted) {
   Write(ayse, "1");
   sandbox->SetFault(SandboxService::Database, Fault::Fail, "FB_Users");

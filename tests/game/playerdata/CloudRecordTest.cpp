@@ -93,6 +93,31 @@ TEST_F(CloudRecordTest, ChangesMadeOfflineArriveAtTheNextConnection) {
   EXPECT_EQ(InCloud("coin"), 300);
 }
 
+// Held writes go as one update when the save is made, a later one of a node replacing or going into the earlier.
+TEST_F(CloudRecordTest, WritesHeldWithASaveReachTheCloudTogetherWhenItIsMade) {
+  Launch();
+  DataManager::Instance->SaveOnce([&] {
+    Wallet::SetCoin(300);
+    Cloud()->UpdateDataUserPowerUps({1, 2, 3});
+    Inventory::PowerUpAmountAdd(PowerUpType::Pan, 4);
+    Cloud()->UpdateEventScore("Spring", {0, 7});
+    Cloud()->UpdateEventScore("Spring", Record().eventScores[0].scores = {0, 9});
+    DataManager::Instance->SaveOnce([] { Wallet::SetCoin(350); });
+    EXPECT_EQ(InCloud("coin"), 0) << "sent before the outer save";
+  });
+  EXPECT_EQ(InCloud("coin"), 350);
+  json powerUps = {1, 2, 3};
+  powerUps[Index(PowerUpType::Pan)] = Record().powerUpAmounts[Index(PowerUpType::Pan)];
+  EXPECT_EQ(InCloud("powerUpAmounts"), powerUps);
+  EXPECT_EQ(InCloud("eventScores"), json::parse(R"([{"eventName":"Spring","scores":[0,9]}])"));
+
+  phone.Services().SetFault(SandboxService::Database, Fault::Fail);
+  DataManager::Instance->SaveOnce([] { Wallet::SetCoin(400); });
+  phone.Services().SetFault(SandboxService::Database, Fault::None);
+  Launch();
+  EXPECT_EQ(InCloud("coin"), 400) << "a refused update marks the record unsent";
+}
+
 TEST_F(CloudRecordTest, AChangeThatTheCloudRefusedOutlastsARestart) {
   Launch();
   phone.Services().SetFault(SandboxService::Database, Fault::Fail);

@@ -27,6 +27,21 @@ struct ScreensOptions {
 };
 int WriteScreens(const ScreensOptions& options);
 
+// A start of the game on folders of its own, which ends once the store's purchases are delivered and what the player
+// came for is given.
+struct DeliverOptions {
+  // With data/ (the phone's) and services/ in it.
+  std::filesystem::path folder;
+  std::string account = "player";
+  // Press the store's restore button first.
+  bool restore = false;
+  // Spin the wheel first, if the day's spin is due, and wait for its prize.
+  bool spin = false;
+  // Refill the hearts with coins first, if they are not full.
+  bool buyHearts = false;
+};
+int DeliverPurchases(const DeliverOptions& options);
+
 int PlayCampaign(uint64_t seed);
 int PlayMonkey(uint64_t seed, double minutes);
 int Bench();

@@ -42,6 +42,17 @@ int Run(int argc, char** argv) {
   command->add_option("--only", screens.scripts, "Only the scripts whose names begin so, such as menu or shop-offer");
   command->callback([&] { exitCode = WriteScreens(screens); });
 
+  DeliverOptions deliver;
+  command = app.add_subcommand("deliver",
+                               "Start the game on a folder as its player would, and end once the store's "
+                               "purchases are delivered");
+  command->add_option("FOLDER", deliver.folder, "Holds the phone's data/ and the services/")->required();
+  command->add_option("--account", deliver.account);
+  command->add_flag("--restore", deliver.restore, "Press the store's restore button");
+  command->add_flag("--spin", deliver.spin, "Spin the wheel, if its spin is due");
+  command->add_flag("--buy-hearts", deliver.buyHearts, "Refill the hearts with coins, if they are not full");
+  command->callback([&] { exitCode = DeliverPurchases(deliver); });
+
   app.add_subcommand("bench", "Measure the speed of the busiest level and the map")->callback([&] {
     exitCode = Bench();
   });
