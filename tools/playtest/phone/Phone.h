@@ -28,7 +28,7 @@ class Phone {
   float frameSeconds = 1.0f / 60;
   // Called around every frame.
   std::function<void()> beforeFrame, afterFrame;
-  // How every frame's repaint is checked, from the next Start on; the findings add up over all runs.
+  // How every frame's repaint is checked, as the first Start finds it; the findings add up over all runs.
   RepaintCheck checkRepaint = RepaintCheck::None;
 
   // Kills the game if it runs, and launches it; the wall clock goes on. No frame has run yet when this returns.
