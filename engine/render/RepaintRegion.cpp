@@ -15,24 +15,35 @@ constexpr size_t kMostBeforeBands = 24;
 // A region that covers this much of the window is painted as the whole window, in one pass.
 constexpr double kNearlyAll = 0.75;
 
-constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
 // Where a tile's hash starts again under a cover.
 constexpr uint64_t kCovered = 0xC2B2AE3D27D4EB4F;
+constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
 
-// Each step is one to one, so two sequences that differ in a single value never end the same.
-uint64_t Mix(uint64_t hash, uint64_t value) { return std::rotl((hash ^ value) * kOdd, 29); }
+// Change detection cannot miss a change. A quad's hash takes in each word of its corners in turn, and a tile's the
+// hashes of its quads in turn, each through a step that is one to one: in the hash for each word, and in the word for
+// each hash, for an exclusive or, an odd multiplier, a rotation and a shift folded in by exclusive or can each be
+// undone. So two runs of words that differ in any single word, or in a single quad, never end the same. Changes to
+// several could cancel only by a chance of one in 2^64, for none can follow the pattern of another:
+// - Stir spreads every bit of what it holds over all 64 before the next word of the quad comes. A move whose words
+//   mirror each other, such as a quad's two sides stepping toward the centre, cancels in a sum but not here.
+// - Mix then takes in quads' hashes, which are spread so already, and needs less.
+uint64_t Stir(uint64_t hash, uint64_t word) {
+  uint64_t stirred = hash ^ word;
+  stirred = (stirred ^ (stirred >> 30)) * 0xBF58476D1CE4E5B9;
+  stirred = (stirred ^ (stirred >> 27)) * 0x94D049BB133111EB;
+  return stirred ^ (stirred >> 31);
+}
 
-// A sum with a different odd weight for each word: a change to any one word always shows, and the sum does not wait
-// on itself from word to word. The end spreads every bit over the whole, for the tiles' own mixing.
+uint64_t Mix(uint64_t hash, uint64_t quadHash) { return std::rotl((hash ^ quadHash) * kOdd, 29); }
+
+// The stencil, then each word of the four corners in turn.
 uint64_t HashQuad(const Vertex* corners, DrawList::Stencil stencil) {
   constexpr size_t kWords = 4 * sizeof(Vertex) / sizeof(uint64_t);
   std::array<uint64_t, kWords> words{};
   std::memcpy(words.data(), corners, sizeof(words));
-  uint64_t hash = static_cast<uint64_t>(stencil);
-  for (size_t i = 0; i < kWords; ++i) hash += words[i] * (kOdd * (2 * i + 1));
-  hash = (hash ^ (hash >> 30)) * 0xBF58476D1CE4E5B9;
-  hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EB;
-  return hash ^ (hash >> 31);
+  uint64_t hash = Stir(0, static_cast<uint64_t>(stencil));
+  for (const uint64_t word : words) hash = Stir(hash, word);
+  return hash;
 }
 
 // The least and most x of the triangles' edges between two heights: of the quad's sides and of the diagonal that
@@ -89,6 +100,38 @@ void VisitTilesUnder(const Vertex* quad, const Rect& view, glm::ivec2 pixels, Vi
 
 size_t TileIndex(glm::ivec2 tileCount, int x, int y) {
   return (static_cast<size_t>(y) * static_cast<size_t>(tileCount.x)) + static_cast<size_t>(x);
+}
+
+glm::ivec2 TileCount(glm::ivec2 pixels) {
+  return (glm::max(pixels, 0) + RepaintRegion::kTileSize - 1) / RepaintRegion::kTileSize;
+}
+
+size_t TileTotal(glm::ivec2 pixels) {
+  const glm::ivec2 count = TileCount(pixels);
+  return static_cast<size_t>(count.x) * static_cast<size_t>(count.y);
+}
+
+PixelRect TileRect(glm::ivec2 pixels, int x, int y) {
+  constexpr int kTile = RepaintRegion::kTileSize;
+  return {glm::ivec2(x, y) * kTile, glm::min(glm::ivec2(x + 1, y + 1) * kTile, pixels)};
+}
+
+// Calls `visit(tile, quad, stencil, hidesTile)` for each tile that each quad may colour, in draw order, with the quad's
+// index, its batch's stencil, and whether its cover holds all of the tile's pixels.
+template <class Visit>
+void VisitQuadsOfTiles(const DrawList& list, glm::ivec2 pixels, std::span<const PixelRect> covers, Visit visit) {
+  const glm::ivec2 tileCount = TileCount(pixels);
+  for (const DrawList::Batch& batch : list.batches) {
+    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+      const PixelRect* cover = quad < covers.size() && covers[quad].Area() > 0 ? &covers[quad] : nullptr;
+      VisitTilesUnder(&list.vertices[size_t{quad} * 4], list.view, pixels, [&](int row, int first, int end) {
+        for (int x = first; x < end; ++x) {
+          const bool hidesTile = cover != nullptr && cover->Contains(TileRect(pixels, x, row));
+          visit(TileIndex(tileCount, x, row), quad, batch.stencil, hidesTile);
+        }
+      });
+    }
+  }
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
@@ -149,7 +192,7 @@ std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixe
   const bool whole = tiles_.empty() || pixels != pixels_ || list.view != view_ || list.colorMatrix != colorMatrix_ ||
                      list.glyphAtlas != glyphAtlas_;
   pixels_ = pixels;
-  tileCount_ = (glm::max(pixels, 0) + kTileSize - 1) / kTileSize;
+  tileCount_ = TileCount(pixels);
   view_ = list.view;
   colorMatrix_ = list.colorMatrix;
   glyphAtlas_ = list.glyphAtlas;
@@ -165,30 +208,32 @@ std::vector<PixelRect> RepaintRegion::Next(const DrawList& list, glm::ivec2 pixe
 // A tile under a cover starts again from the cover, keeping only the masks drawn before it, for those still change
 // what is drawn through them above it.
 std::vector<uint64_t> RepaintRegion::HashTiles(const DrawList& list, std::span<const PixelRect> covers) const {
-  const size_t tileCount = static_cast<size_t>(tileCount_.x) * static_cast<size_t>(tileCount_.y);
+  const size_t tileCount = TileTotal(pixels_);
   std::vector<uint64_t> tiles(tileCount), masks(tileCount);
-  for (const DrawList::Batch& batch : list.batches) {
-    const bool isMask = batch.stencil == DrawList::Stencil::Write;
-    for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      const Vertex* corners = &list.vertices[size_t{quad} * 4];
-      const uint64_t hash = HashQuad(corners, batch.stencil);
-      const PixelRect* cover = quad < covers.size() && covers[quad].Area() > 0 ? &covers[quad] : nullptr;
-      VisitTilesUnder(corners, view_, pixels_, [&](int row, int first, int end) {
-        for (int x = first; x < end; ++x) {
-          const size_t index = TileIndex(tileCount_, x, row);
-          if (cover != nullptr && cover->Contains(TileRect(x, row))) tiles[index] = kCovered;
-          tiles[index] = Mix(tiles[index], hash);
-          if (isMask) masks[index] = Mix(masks[index], hash);
-        }
-      });
-    }
-  }
-  for (size_t i = 0; i < tileCount; ++i) tiles[i] = Mix(tiles[i], masks[i]);
+  uint32_t hashed = UINT32_MAX;
+  uint64_t hash = 0;
+  VisitQuadsOfTiles(list, pixels_, covers, [&](size_t tile, uint32_t quad, DrawList::Stencil stencil, bool hidesTile) {
+    if (quad != hashed) hash = HashQuad(&list.vertices[size_t{quad} * 4], stencil), hashed = quad;
+    if (hidesTile) tiles[tile] = kCovered;
+    tiles[tile] = Mix(tiles[tile], hash);
+    if (stencil == DrawList::Stencil::Write) masks[tile] = Mix(masks[tile], hash);
+  });
+  // The masks' hash is stirred, for alone it would cancel the tile's own where all the tile's quads are masks.
+  for (size_t i = 0; i < tileCount; ++i) tiles[i] = Mix(tiles[i], Stir(kCovered, masks[i]));
   return tiles;
 }
 
-PixelRect RepaintRegion::TileRect(int x, int y) const {
-  return {glm::ivec2(x, y) * kTileSize, glm::min(glm::ivec2(x + 1, y + 1) * kTileSize, pixels_)};
+void RepaintRegion::TileQuads(const DrawList& list, glm::ivec2 pixels, std::span<const PixelRect> covers,
+                              std::vector<std::vector<uint32_t>>& tiles) {
+  const size_t tileCount = TileTotal(pixels);
+  tiles.resize(tileCount);
+  for (std::vector<uint32_t>& quads : tiles) quads.clear();
+  std::vector<std::vector<uint32_t>> masks(tileCount);
+  VisitQuadsOfTiles(list, pixels, covers, [&](size_t tile, uint32_t quad, DrawList::Stencil stencil, bool hidesTile) {
+    if (hidesTile) tiles[tile] = masks[tile];
+    tiles[tile].push_back(quad);
+    if (stencil == DrawList::Stencil::Write) masks[tile].push_back(quad);
+  });
 }
 
 std::vector<PixelRect> RepaintRegion::Rectangles(const std::vector<bool>& dirty) const {

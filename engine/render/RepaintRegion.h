@@ -20,9 +20,10 @@ struct PixelRect {
 // Which part of the window must be drawn again when the picture on show gives way to the next, so that a frame where
 // little moves costs little. The window is cut into square tiles, and each tile keeps a hash of the quads that touch
 // it in draw order: a quad that moved, changed, appeared, vanished or changed places dirties the tiles of its old and
-// new bounds, and no others. A change that reaches every pixel (the view, the colour matrix, the window's size, the
-// glyph atlas starting over) dirties the whole window. The dirty tiles are kept as a few rectangles, so that two small
-// changes far apart do not repaint everything between them.
+// new bounds, and no others. A tile under an opaque quad counts from that quad up, and the masks drawn before it. A
+// change that reaches every pixel (the view, the colour matrix, the window's size, the glyph atlas starting over)
+// dirties the whole window. The dirty tiles are kept as a few rectangles, so that two small changes far apart do not
+// repaint everything between them.
 class RepaintRegion {
  public:
   static constexpr int kTileSize = 32;
@@ -34,13 +35,19 @@ class RepaintRegion {
   // whatever changes under it, but the masks.
   std::vector<PixelRect> Next(const DrawList& list, glm::ivec2 pixels, std::span<const PixelRect> covers = {});
 
+  // For each tile, row by row from the lower left, the quads that decide how it looks, as indices into the list in draw
+  // order: the masks drawn before the last quad that hides the tile whole, then that quad and all after it that reach
+  // the tile. What `Next` compares, written out, for a check that compares it exactly. `tiles` is refilled, keeping
+  // what it has room for.
+  static void TileQuads(const DrawList& list, glm::ivec2 pixels, std::span<const PixelRect> covers,
+                        std::vector<std::vector<uint32_t>>& tiles);
+
   // The share of the window's pixels that the rectangles cover, counting overlaps twice, as painting them does.
   static double Share(const std::vector<PixelRect>& region, glm::ivec2 pixels);
 
  private:
   std::vector<uint64_t> HashTiles(const DrawList& list, std::span<const PixelRect> covers) const;
   std::vector<PixelRect> Rectangles(const std::vector<bool>& dirty) const;
-  PixelRect TileRect(int x, int y) const;
 
   glm::ivec2 pixels_{0}, tileCount_{0};
   Rect view_;

@@ -1,6 +1,11 @@
+#include <cmath>
+#include <set>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/render/RepaintRegion.h"
 
 namespace {
@@ -36,6 +41,55 @@ DrawList List(const std::vector<Square>& squares, DrawList::Stencil stencil = Dr
   return list;
 }
 
+// A quad by its four corners in the world, drawn in the order lower left, lower right, upper right, upper left.
+using Corners = std::array<Vec2, 4>;
+
+Corners Upright(Vec2 low, Vec2 high) { return {low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)}; }
+
+DrawList ListOf(const std::vector<Corners>& quads) {
+  DrawList list;
+  list.view = kView;
+  list.batches.push_back({DrawList::Stencil::Ignore, 0, static_cast<uint32_t>(quads.size())});
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const auto shade = static_cast<uint8_t>(i);
+    for (const Vec2 corner : quads[i]) list.vertices.push_back({corner, {}, {shade, 255, 255, 255}, 0});
+  }
+  return list;
+}
+
+using TileSet = std::set<std::pair<int, int>>;
+
+// The tiles that hold a pixel of the quad's box, or the one beside it that the rasteriser may round into.
+TileSet TilesUnder(const Corners& quad) {
+  Vec2 low(INFINITY), high(-INFINITY);
+  for (const Vec2 corner : quad) {
+    low = glm::min(low, (corner - kView.min) * static_cast<float>(kTile));
+    high = glm::max(high, (corner - kView.min) * static_cast<float>(kTile));
+  }
+  const glm::ivec2 first = glm::max(glm::ivec2(glm::floor(low)) - 1, 0) / kTile;
+  const glm::ivec2 last = (glm::min(glm::ivec2(glm::ceil(high)) + 1, kPixels) - 1) / kTile;
+  TileSet tiles;
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) tiles.insert({x, y});
+  }
+  return tiles;
+}
+
+TileSet TilesOf(const std::vector<PixelRect>& rects) {
+  TileSet tiles;
+  for (const PixelRect& rect : rects) {
+    for (int y = rect.min.y / kTile; y * kTile < rect.max.y; ++y) {
+      for (int x = rect.min.x / kTile; x * kTile < rect.max.x; ++x) tiles.insert({x, y});
+    }
+  }
+  return tiles;
+}
+
+TileSet Joined(TileSet a, const TileSet& b) {
+  a.insert(b.begin(), b.end());
+  return a;
+}
+
 // The region for going from the first list to the second.
 Rects Between(const DrawList& shown, const DrawList& next) {
   RepaintRegion region;
@@ -65,6 +119,96 @@ TEST(RepaintRegionTest, AQuadThatChangesInAnyWayRepaintsOnlyWhereItWasAndWhereIt
   }
   EXPECT_THAT(Between(List({a}), List({far})), ElementsAre(Tiles({2, 3}, {2, 3}), Tiles({7, 16}, {7, 16})))
       << "what lies between two small changes is kept";
+}
+
+// Moves that leave a quad's words summing as before are as visible as any other. Quads that span a centre line of the
+// window, with their sides at mirrored distances from it, are where a sum of the words is likeliest to cancel.
+TEST(RepaintRegionTest, EveryMoveOfAQuadAcrossOrNearTheCentreLinesRepaintsExactlyWhereItWasAndIs) {
+  constexpr float kPixel = 1.0f / kTile;
+  const Corners placings[] = {
+      Upright({-1.5f, 3}, {1.5f, 4}),             // across the upright centre line, its sides mirrored
+      Upright({-1.25f, 3}, {1.75f, 4}),           // across it, its sides in the same binade of distance from it
+      Upright({-1, 5}, {1, 6}),                   // across it, its sides where their binades begin
+      Upright({-2, -1.5f}, {-1, 1.5f}),           // across the level one, mirrored
+      Upright({2, -0.75f}, {3, 2.5f}),            // across it, the top in a binade four times the bottom's
+      Upright({-1.5f, -0.75f}, {1.5f, 2.5f}),     // across both
+      Upright({-1.25f, -1.75f}, {1.75f, 1.25f}),  // across both, unevenly
+      Upright({0.03125f, 5}, {2, 6}),             // a pixel right of the upright one
+      Upright({-3, -2}, {-2, -0.03125f}),         // a pixel under the level one
+  };
+
+  const auto moved = [](Corners quad, Vec2 by) {
+    for (Vec2& corner : quad) corner += by;
+    return quad;
+  };
+  const auto scaled = [](Corners quad, Vec2 by) {
+    const Vec2 centre = (quad[0] + quad[2]) / 2.0f;
+    for (Vec2& corner : quad) corner = centre + (corner - centre) * by;
+    return quad;
+  };
+  for (const Corners& quad : placings) {
+    std::vector<std::pair<std::string, Corners>> changes;
+    for (const float pixels : {1, 3, 10}) {
+      for (const float sign : {-1, 1}) {
+        changes.emplace_back(fmt::format("sideways by {}", sign * pixels), moved(quad, {sign * pixels * kPixel, 0}));
+        changes.emplace_back(fmt::format("up by {}", sign * pixels), moved(quad, {0, sign * pixels * kPixel}));
+      }
+    }
+    for (const float by : {0.5f, 0.9f, 1.1f, 2.0f}) {
+      changes.emplace_back(fmt::format("squashed or stretched by {}", by), scaled(quad, {by, 1 / by}));
+      changes.emplace_back(fmt::format("widened by {}", by), scaled(quad, {by, 1}));
+      changes.emplace_back(fmt::format("heightened by {}", by), scaled(quad, {1, by}));
+    }
+    for (size_t corner = 0; corner < 4; ++corner) {
+      for (int axis = 0; axis < 2; ++axis) {
+        Corners nudged = quad;
+        nudged[corner][axis] = std::nextafter(nudged[corner][axis], INFINITY);
+        changes.emplace_back(fmt::format("corner {} a step along axis {}", corner, axis), nudged);
+      }
+    }
+    for (const auto& [change, next] : changes) {
+      EXPECT_EQ(TilesOf(Between(ListOf({quad}), ListOf({next}))), Joined(TilesUnder(quad), TilesUnder(next)))
+          << change << " from (" << quad[0].x << ", " << quad[0].y << ")";
+    }
+  }
+}
+
+// Many quads wander, one change at a time, among others that stay: each change repaints the tiles of the quad before
+// and after it, and no others.
+TEST(RepaintRegionTest, ARandomWalkOfManyQuadsRepaintsExactlyWhatEachStepChanges) {
+  constexpr int kQuads = 60, kSteps = 3000;
+  RandomGenerator random(19);
+  std::vector<Corners> quads;
+  for (int i = 0; i < kQuads; ++i) {
+    const Vec2 low(random.Range(-4.5f, 3.5f), random.Range(-9.5f, 8.0f));
+    quads.push_back(Upright(low, low + Vec2(random.Range(0.1f, 1.0f), random.Range(0.1f, 1.5f))));
+  }
+  RepaintRegion region;
+  region.Next(ListOf(quads), kPixels);
+  for (int step = 0; step < kSteps; ++step) {
+    Corners& quad = quads[random.Next() % kQuads];
+    const Corners was = quad;
+    const float pixels = static_cast<float>(random.Range(1, 10)) / kTile;
+    switch (random.Next() % 4) {
+      case 0:  // a move along one axis, as a card slides or a food falls
+        for (Vec2& corner : quad) corner[random.Next() % 2] += random.Next() % 2 == 0 ? pixels : -pixels;
+        break;
+      case 1:  // squashed about its centre
+        for (Vec2& corner : quad) corner.x += corner.x < (was[0].x + was[1].x) / 2 ? pixels : -pixels;
+        break;
+      case 2:  // one corner by the least step
+      {
+        float& value = quad[random.Next() % 4][random.Next() % 2];
+        value = std::nextafter(value, random.Next() % 2 == 0 ? INFINITY : -INFINITY);
+        break;
+      }
+      default:  // back to a mirror of itself about the upright centre line
+        quad = Upright({-quad[1].x, quad[0].y}, {-quad[0].x, quad[2].y});
+    }
+    if (quad == was) continue;
+    ASSERT_EQ(TilesOf(region.Next(ListOf(quads), kPixels)), Joined(TilesUnder(was), TilesUnder(quad)))
+        << "step " << step;
+  }
 }
 
 TEST(RepaintRegionTest, WhatChangesUnderACoverRepaintsNothingButItsMasks) {

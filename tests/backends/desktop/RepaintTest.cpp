@@ -1,11 +1,10 @@
-#include "backends/desktop/Renderer.h"
-#include "backends/desktop/Window.h"
-#include "engine/render/RepaintRegion.h"
 #include "engine/ui/Button.h"
+#include "game/board/tile/TileController.h"
 #include "game/foundation/shell/MenuButtonManager.h"
 #include "game/meta/store/LimitedTimeOffer.h"
 #include "tests/support/TutorialTest.h"
 #include "tools/playtest/phone/Popups.h"
+#include "tools/playtest/players/ChainSearch.h"
 #include "tools/playtest/players/LevelPlay.h"
 
 namespace {
@@ -17,16 +16,14 @@ constexpr glm::ivec2 kSmall{320, 693}, kLarge{400, 760};
 // same to the last pixel, for the player sees the second.
 class RepaintTest : public TutorialTest {
  protected:
-  RepaintTest()
-      : window_(glm::max(kSmall, kLarge)), whole_(Renderer::Keeper::OwnFramebuffer, Renderer::Drawing::Everything) {
+  RepaintTest() {
     phone.screenSize = kSmall;
-    phone.afterFrame = [this] { CompareFrame(); };
+    phone.checkRepaint = RepaintCheck::Pictures;
   }
   ~RepaintTest() override {
-    phone.afterFrame = nullptr;
-    EXPECT_EQ(differing, 0) << "frames whose picture was not what a whole repaint gives, of " << painted
-                            << "; the first is " << firstDiffering;
-    EXPECT_GT(partly, painted / 4) << "frames that repainted only a part, of " << painted;
+    const RepaintFindings found = phone.RepaintFound();
+    EXPECT_EQ(found.wrongFrames, 0) << found.Fault(RepaintCheck::Pictures);
+    EXPECT_GT(found.partFrames, found.frames / 4) << "frames that repainted only a part, of " << found.frames;
   }
 
   // As the window does when the player drags its edge.
@@ -34,33 +31,10 @@ class RepaintTest : public TutorialTest {
 
   void Tap(const std::string& name) { ASSERT_TRUE(phone.Tap(Named(name)->GetInChildren<Button>()->Object())) << name; }
 
-  int painted = 0, partly = 0, differing = 0;
-  std::string firstDiffering;
-
- private:
-  void CompareFrame() {
-    next_.Capture();
-    if (next_ == shown_) return;  // neither would draw
-    std::swap(shown_, next_);
-    const glm::ivec2 pixels = Camera::Main().screenSize;
-    const std::vector<PixelRect> region = region_.Next(shown_, pixels, kept_.Covers(shown_, pixels));
-    whole_.Draw(shown_, pixels);
-    const Picture expected = Renderer::ReadBack(pixels);
-    kept_.Draw(shown_, pixels, region);
-    const Picture seen = Renderer::ReadBack(pixels);
-
-    ++painted;
-    if (RepaintRegion::Share(region, pixels) < 1) ++partly;
-    if (seen.bytes == expected.bytes) return;
-    if (differing++ == 0) {
-      firstDiffering = fmt::format("frame {} at {:.2f} s in {}", painted, phone.SecondsPlayed(), Scenes::ActiveName());
-    }
+  void OpenPage(MainMenuButtonType page) {
+    MenuButtonManager::Instance->ChangePage(static_cast<int>(page));
+    phone.Advance(1);
   }
-
-  Window window_;
-  Renderer whole_, kept_;
-  RepaintRegion region_;
-  DrawList shown_, next_;
 };
 
 TEST_F(RepaintTest, ServesWithTheirCascades) {
@@ -80,15 +54,11 @@ TEST_F(RepaintTest, TheFocusOverlaysMasksInTheFirstTutorial) {
 
 TEST_F(RepaintTest, AColourFilterTheMapScrollingAPopupOverItAndAResize) {
   Shortcuts::OpenMenu(phone, 12);
-  const auto openPage = [&](MainMenuButtonType page) {
-    MenuButtonManager::Instance->ChangePage(static_cast<int>(page));
-    phone.Advance(1);
-  };
-  openPage(MainMenuButtonType::Settings);
+  OpenPage(MainMenuButtonType::Settings);
   Tap("Settings_ColorVision");
   phone.Advance(0.5f);
   ASSERT_NE(Camera::Main().colorMatrix, kIdentityColors);
-  openPage(MainMenuButtonType::Map);
+  OpenPage(MainMenuButtonType::Map);
 
   const Vec2 middle = phone.screenSize / 2.0f;
   for (const float step : {-40, 40}) {
@@ -103,6 +73,44 @@ TEST_F(RepaintTest, AColourFilterTheMapScrollingAPopupOverItAndAResize) {
   phone.Advance(1);
 
   Resize(kLarge);
+  phone.Advance(1);
+  Resize(kSmall);
+  phone.Advance(1);
+}
+
+// Each kind of thank-you panel bobs, spins or shines its figure under a panel that hides the page.
+TEST_F(RepaintTest, TheStoresThankYouPanels) {
+  Shortcuts::OpenMenu(phone, 2);
+  Tap("Tab Shop");
+  for (const std::string product : {"PACK_APPETIZE", "TIP_BOX_3", "C_PACK_T10"}) {
+    Node buy;
+    Scenes::Root()->Walk([&](SceneObject& each) {
+      if (each.name == "Buy " + product && Sight::IsShown(&each)) buy = &each;
+    });
+    ASSERT_TRUE(phone.Tap(buy, 30)) << product;
+    ASSERT_TRUE(phone.TapText("Sheet_Buy")) << product;
+    ASSERT_TRUE(phone.WaitUntil([] { return IsOpen(PanelType::StorePurchaseComplete); })) << product;
+    phone.Advance(3);
+    ASSERT_TRUE(phone.TapText("Purchase_Continue")) << product;
+    phone.TapText("Trophy_Collect", 1);  // shopping earns one now and then
+  }
+}
+
+// Each food lands on the skewer and squashes as the finger reaches it.
+TEST_F(RepaintTest, ASkewerThreadedFoodByFood) {
+  constexpr int kFoods = 4;
+  Shortcuts::OpenLevel(phone, 12);
+  ASSERT_TRUE(phone.WaitUntil(LevelPlay::IsMyTurn));
+  RandomGenerator random(phone.config.seed);
+  const Chain chain = ChainSearch::Any(BoardView::Look(), kFoods, random);
+  ASSERT_EQ(chain.size(), size_t{kFoods});
+  const auto at = [](int cell) { return Sight::PositionOf(GridManager::Instance->listTileController[cell]->Object()); };
+  phone.Press(at(chain.front()));
+  for (const int cell : chain) {
+    phone.MoveTo(at(cell));
+    phone.Advance(0.5f);
+  }
+  phone.Lift(at(chain.back()));
   phone.Advance(1);
 }
 

@@ -3,9 +3,6 @@
 #include <numeric>
 #include <ranges>
 
-#include "backends/desktop/Opacity.h"
-#include "backends/desktop/Picture.h"
-#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FindCovers.h"
 #include "engine/render/RepaintRegion.h"
@@ -17,6 +14,7 @@
 #include "tools/playtest/commands/Commands.h"
 #include "tools/playtest/phone/Phone.h"
 #include "tools/playtest/phone/Popups.h"
+#include "tools/playtest/phone/RepaintCheck.h"
 #include "tools/playtest/phone/Shortcuts.h"
 #include "tools/playtest/players/LevelPlay.h"
 
@@ -34,24 +32,6 @@ double WorkMilliseconds() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
-
-// The covers that the software renderer finds in a draw list, which keeps its pages at half size. The pages are read
-// beforehand, as the renderer reads them when it loads them, outside the frames.
-class SoftwareCovers {
- public:
-  SoftwareCovers() {
-    const Runtime reading({});
-    const Atlas& atlas = PerRun<Atlas>();
-    for (int page = 0; page < atlas.PageCount(); ++page) pages_.emplace_back(Picture::Load(atlas.PageAt(page).half));
-  }
-
-  std::vector<PixelRect> operator()(const DrawList& list, glm::ivec2 pixels) const {
-    return FindCovers(list, pixels, [this](int page, const Rect& uv) { return pages_.at(page).OpaqueInside(uv); });
-  }
-
- private:
-  std::vector<PageOpacity> pages_;
-};
 
 // Times the frames of a phone while it lives, with the picture taken and compared as the program does. What the
 // player thinks between frames is not counted.

@@ -46,8 +46,10 @@ double ResidentMegabytes() {
 // that has beaten them if they have or can afford one, and take care once it has beaten them three times.
 class Campaign {
  public:
-  explicit Campaign(uint64_t seed) : casual_(Player::Kind::Casual, seed), careful_(Player::Kind::Careful, seed) {
+  Campaign(uint64_t seed, RepaintCheck checkRepaint)
+      : casual_(Player::Kind::Casual, seed), careful_(Player::Kind::Careful, seed), checkRepaint_(checkRepaint) {
     phone_.config.seed = seed;
+    phone_.checkRepaint = checkRepaint;
   }
 
   int Run();
@@ -62,6 +64,7 @@ class Campaign {
 
   Phone phone_;
   Player casual_, careful_;
+  RepaintCheck checkRepaint_;
   int reachedLevel_ = 1, eventLevels_ = 0, questIndex_ = 0, questsDone_ = 0, purchases_ = 0, heartWaits_ = 0;
   std::vector<std::string> errors_;
 };
@@ -75,10 +78,12 @@ int Campaign::Run() {
     fmt::print(stderr, "{}\n", stuck.what());
   }
   errors_.insert(errors_.end(), phone_.Exceptions().begin(), phone_.Exceptions().end());
+  const RepaintFindings repaint = phone_.RepaintFound();
+  if (const std::string fault = repaint.Fault(checkRepaint_); !fault.empty()) errors_.push_back(fault);
   for (const std::string& error : errors_) fmt::print(stderr, "{}\n", error);
-  fmt::print(R"({{"reached_level": {}, "event_levels": {}, "stuck": {:d}, "errors": {}}})"
+  fmt::print(R"({{"reached_level": {}, "event_levels": {}, "stuck": {:d}, "errors": {}{}}})"
              "\n",
-             reachedLevel_, eventLevels_, isStuck, errors_.size());
+             reachedLevel_, eventLevels_, isStuck, errors_.size(), repaint.JsonFields(checkRepaint_));
   return isStuck || !errors_.empty() ? 1 : 0;
 }
 
@@ -167,4 +172,4 @@ void Campaign::CountQuests() {
 
 }  // namespace
 
-int PlayCampaign(uint64_t seed) { return Campaign(seed).Run(); }
+int PlayCampaign(uint64_t seed, RepaintCheck checkRepaint) { return Campaign(seed, checkRepaint).Run(); }

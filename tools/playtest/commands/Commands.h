@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/playtest/phone/RepaintCheck.h"
+
 // The commands of the playtest program. Each answers its exit code.
 
 struct LevelsOptions {
@@ -24,6 +26,7 @@ struct ScreensOptions {
   std::pair<int, int> size{540, 1170};
   // The beginnings of the names of the scripts to run; none means all.
   std::vector<std::string> scripts;
+  RepaintCheck checkRepaint = RepaintCheck::None;
 };
 int WriteScreens(const ScreensOptions& options);
 
@@ -42,6 +45,6 @@ struct DeliverOptions {
 };
 int DeliverPurchases(const DeliverOptions& options);
 
-int PlayCampaign(uint64_t seed);
-int PlayMonkey(uint64_t seed, double minutes);
+int PlayCampaign(uint64_t seed, RepaintCheck checkRepaint);
+int PlayMonkey(uint64_t seed, double minutes, RepaintCheck checkRepaint);
 int Bench();

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "tools/playtest/commands/Commands.h"
@@ -18,11 +20,13 @@ Scripts Choose(const std::vector<std::string>& beginnings) {
   return chosen;
 }
 
-// Answers one line for each fault.
+// Answers the frames whose repaint it checked, how many of them were wrong and by how much, and then one line for each
+// fault.
 std::string Walk(const Script& script, const ScreensOptions& options) {
   Tour tour(options.folder, script.name);
   tour.phone.config.systemLocale = options.locale;
   tour.phone.screenSize = {options.size.first, options.size.second};
+  tour.phone.checkRepaint = options.checkRepaint;
   std::string faults;
   const auto note = [&](std::string_view fault) { faults += fmt::format("{}: {}\n", script.name, fault); };
   try {
@@ -33,7 +37,9 @@ std::string Walk(const Script& script, const ScreensOptions& options) {
   }
   std::ranges::for_each(tour.phone.Exceptions(), note);
   std::ranges::for_each(tour.Overflows(), note);
-  return faults;
+  const RepaintFindings repaint = tour.phone.RepaintFound();
+  if (const std::string fault = repaint.Fault(options.checkRepaint); !fault.empty()) note(fault);
+  return fmt::format("{} {} {}\n{}", repaint.frames, repaint.wrongFrames, repaint.wrong, faults);
 }
 
 }  // namespace
@@ -42,13 +48,21 @@ int WriteScreens(const ScreensOptions& options) {
   const Scripts scripts = Choose(options.scripts);
   std::filesystem::create_directories(options.folder);
   int failed = 0;
+  RepaintFindings repaint;
   RunJobs(
       scripts.size(), [&](size_t job) { return Walk(scripts[job], options); },
       [&](size_t job, const std::optional<std::string>& answer) {
-        const std::string faults = answer.value_or(scripts[job].name + ": crashed\n");
+        std::istringstream in(answer.value_or("0 0 0\n" + scripts[job].name + ": crashed\n"));
+        RepaintFindings found;
+        std::string faults;
+        std::getline(in >> found.frames >> found.wrongFrames >> found.wrong >> std::ws, faults, '\0');
+        repaint.frames += found.frames;
+        repaint.wrongFrames += found.wrongFrames;
+        repaint.wrong += found.wrong;
         if (!faults.empty()) ++failed;
         fmt::print(stderr, "{}", faults);
       });
-  fmt::print("{{\"scripts\": {}, \"failed\": {}}}\n", scripts.size(), failed);
+  fmt::print("{{\"scripts\": {}, \"failed\": {}{}}}\n", scripts.size(), failed,
+             repaint.JsonFields(options.checkRepaint));
   return failed > 0 ? 1 : 0;
 }

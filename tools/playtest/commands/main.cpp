@@ -1,10 +1,21 @@
 #include <iostream>
+#include <map>
 
 #include <CLI/CLI.hpp>
 
 #include "tools/playtest/commands/Commands.h"
 
 namespace {
+
+// Checks every frame's repaint, in one of the ways of RepaintCheck.
+CLI::Option* AddRepaintCheck(CLI::App* command, RepaintCheck& check) {
+  const std::map<std::string, RepaintCheck> kinds{{"tiles", RepaintCheck::Tiles}, {"pictures", RepaintCheck::Pictures}};
+  return command
+      ->add_option("--check-repaint", check,
+                   "Compare every frame's repaint with a whole one: by each tile's quads (tiles), or painted both ways "
+                   "and read back (pictures, slow); any difference fails the run")
+      ->transform(CLI::CheckedTransformer(kinds));
+}
 
 int Run(int argc, char** argv) {
   CLI::App app("Plays the real game with no window, by touches alone.", "playtest");
@@ -22,15 +33,18 @@ int Run(int argc, char** argv) {
   command->callback([&] { exitCode = PlayLevels(levels); });
 
   uint64_t seed = 1;
+  RepaintCheck checkRepaint = RepaintCheck::None;
   command = app.add_subcommand("campaign", "Play from a fresh install to the end of the map and of the event");
   command->add_option("--seed", seed);
-  command->callback([&] { exitCode = PlayCampaign(seed); });
+  AddRepaintCheck(command, checkRepaint);
+  command->callback([&] { exitCode = PlayCampaign(seed, checkRepaint); });
 
   double minutes = 20;
   command = app.add_subcommand("monkey", "Try to break the game with stray touches, kills and failing services");
   command->add_option("--seed", seed);
   command->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
-  command->callback([&] { exitCode = PlayMonkey(seed, minutes); });
+  AddRepaintCheck(command, checkRepaint);
+  command->callback([&] { exitCode = PlayMonkey(seed, minutes, checkRepaint); });
 
   ScreensOptions screens;
   command = app.add_subcommand("screens", "Write a picture of every screen, and check that all its texts fit");
@@ -40,6 +54,7 @@ int Run(int argc, char** argv) {
       ->delimiter('x')
       ->check(CLI::Range(100, 8192));
   command->add_option("--only", screens.scripts, "Only the scripts whose names begin so, such as menu or shop-offer");
+  AddRepaintCheck(command, screens.checkRepaint);
   command->callback([&] { exitCode = WriteScreens(screens); });
 
   DeliverOptions deliver;

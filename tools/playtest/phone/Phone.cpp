@@ -29,6 +29,8 @@ void Phone::Start() {
   runtime_ = std::make_unique<Runtime>(config);
   sandbox_ = std::make_unique<Sandbox>(*runtime_, services);
   Camera::Main().screenSize = screenSize;
+  if (!repaintWatch_) repaintWatch_ = RepaintWatch::Make(checkRepaint);
+  if (repaintWatch_) repaintWatch_->Restart();
   StartGame();
 }
 
@@ -51,6 +53,7 @@ void Phone::Frames(int count) {
     runtime_->Frame(frameSeconds);
     secondsPlayed_ += frameSeconds;
     CheckSounds();
+    if (repaintWatch_) repaintWatch_->Frame(secondsPlayed_);
     if (afterFrame) afterFrame();
   }
 }
@@ -144,7 +147,10 @@ void Phone::ScrollToward(const Node& node) {
   Lift(end);
 }
 
+// A check that paints each frame shows its own picture, in the one window that can be open.
 Picture Phone::Capture() {
+  if (repaintWatch_) repaintWatch_->Frame(secondsPlayed_);
+  if (const Picture* shown = repaintWatch_ ? repaintWatch_->Shown() : nullptr) return *shown;
   const glm::ivec2 pixels = Camera::Main().screenSize;
   if (offscreen_ && offscreen_->Pixels() != pixels) offscreen_.reset();
   if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(pixels);

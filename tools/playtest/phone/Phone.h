@@ -8,6 +8,7 @@
 #include "backends/sandbox/Sandbox.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "tools/playtest/phone/RepaintCheck.h"
 #include "tools/playtest/phone/TempFolder.h"
 
 class Offscreen;
@@ -27,6 +28,8 @@ class Phone {
   float frameSeconds = 1.0f / 60;
   // Called around every frame.
   std::function<void()> beforeFrame, afterFrame;
+  // How every frame's repaint is checked, as the first Start finds it; the findings add up over all runs.
+  RepaintCheck checkRepaint = RepaintCheck::None;
 
   // Kills the game if it runs, and launches it; the wall clock goes on. No frame has run yet when this returns.
   void Start();
@@ -61,6 +64,7 @@ class Phone {
   int Logged(std::string_view text) const;
   void ClearLog() { log_.clear(); }
   int Touches() const { return touches_; }
+  RepaintFindings RepaintFound() const { return repaintWatch_ ? repaintWatch_->Found() : RepaintFindings(); }
   double SecondsPlayed() const { return secondsPlayed_; }
 
  private:
@@ -74,6 +78,7 @@ class Phone {
   std::unique_ptr<Sandbox> sandbox_;
   std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<Offscreen> offscreen_;
+  std::unique_ptr<RepaintWatch> repaintWatch_;
   int touches_ = 0;
   double secondsPlayed_ = 0;
 };

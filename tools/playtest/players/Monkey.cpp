@@ -26,9 +26,10 @@ void RequireNone(const std::string& what, const std::vector<std::string>& faults
 
 }  // namespace
 
-Monkey::Monkey(uint64_t seed)
+Monkey::Monkey(uint64_t seed, RepaintCheck checkRepaint)
     : random_(seed), careful_(Player::Kind::Careful, seed), casual_(Player::Kind::Casual, seed) {
   phone_.config.seed = seed;
+  phone_.checkRepaint = checkRepaint;
 }
 
 std::optional<Monkey::Failure> Monkey::Run(double seconds) {

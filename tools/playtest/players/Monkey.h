@@ -19,13 +19,14 @@ class Monkey {
     std::string what;
   };
 
-  explicit Monkey(uint64_t seed);
+  explicit Monkey(uint64_t seed, RepaintCheck checkRepaint = RepaintCheck::None);
 
   // Goes on for that much game time, or up to the first failure.
   std::optional<Failure> Run(double seconds);
 
   int Touches() const { return phone_.Touches(); }
   int Restarts() const { return restarts_; }
+  RepaintFindings RepaintFound() const { return phone_.RepaintFound(); }
 
  private:
   // Thrown between two frames, to end whatever the monkey is in the middle of.

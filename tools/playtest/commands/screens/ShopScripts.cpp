@@ -46,6 +46,20 @@ void Purchase(Tour& tour) {
   tour.Shot("owned");
 }
 
+// The figures of the thank-you panels that the purchase script leaves out, each as it comes in and once it moves.
+void Thanks(Tour& tour) {
+  tour.OpenMenu(16);
+  tour.Tap("Tab Shop");
+  for (const std::string product : {"PACK_APPETIZE", "TIP_BOX_3", "C_PACK_T1"}) {
+    tour.Tap("Buy " + product);
+    tour.TapText("Sheet_Buy");
+    tour.Shot(product, PanelType::StorePurchaseComplete);
+    tour.Shot(product + "-later");
+    tour.TapText("Purchase_Continue");
+    tour.phone.TapText("Trophy_Collect", 1);
+  }
+}
+
 void Offer(Tour& tour) {
   tour.phone.Start();
   Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
@@ -80,6 +94,6 @@ void Supports(Tour& tour) {
 }  // namespace
 
 Scripts ShopScripts() {
-  return {{"shop-page", Page},   {"shop-offline", Offline},   {"shop-purchase", Purchase},
+  return {{"shop-page", Page},   {"shop-offline", Offline},   {"shop-purchase", Purchase}, {"shop-thanks", Thanks},
           {"shop-offer", Offer}, {"shop-supports", Supports}, {"phone", RareViews}};
 }
