@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/FindCovers.h"
 #include "engine/render/RepaintRegion.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/level/data/LevelHolder.h"

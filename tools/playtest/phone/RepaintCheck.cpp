@@ -11,6 +11,7 @@
 #include "backends/desktop/Window.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/FindCovers.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
