@@ -7,7 +7,7 @@ namespace {
 
 // The rectangle cut along the edges of `cover`: the part inside it first, then the bands around that.
 std::vector<PixelRect> CutAlong(const PixelRect& rect, const PixelRect& cover) {
-  const PixelRect inside = Intersection(rect, cover);
+  const PixelRect inside = rect.Intersection(cover);
   std::vector<PixelRect> pieces{inside};
   const auto keep = [&](PixelRect piece) {
     if (piece.max.x > piece.min.x && piece.max.y > piece.min.y) pieces.push_back(piece);
@@ -31,8 +31,8 @@ std::optional<PixelRect> CoverWorthCutting(const DrawList& list, std::span<const
   std::vector<Reaching> reaching;
   for (const DrawList::Batch& batch : list.batches) {
     for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      if (!Overlap(reaches[quad], rect)) continue;
-      const bool hides = Overlap(covers[quad], rect) && !covers[quad].Contains(rect);
+      if (!reaches[quad].Overlaps(rect)) continue;
+      const bool hides = covers[quad].Overlaps(rect) && !covers[quad].Contains(rect);
       reaching.push_back({quad, hides, batch.stencil != DrawList::Stencil::Write});
     }
   }
@@ -40,11 +40,11 @@ std::optional<PixelRect> CoverWorthCutting(const DrawList& list, std::span<const
   int64_t mostHidden = kWorthCutting - 1;
   for (size_t i = 0; i < reaching.size(); ++i) {
     if (!reaching[i].hides) continue;
-    const PixelRect hiding = Intersection(covers[reaching[i].quad], rect);
+    const PixelRect hiding = covers[reaching[i].quad].Intersection(rect);
     int64_t hidden = 0;
     for (size_t under = 0; under < i; ++under) {
       const PixelRect& reach = reaches[reaching[under].quad];
-      if (reaching[under].hidable && Overlap(reach, hiding)) hidden += Intersection(reach, hiding).Area();
+      if (reaching[under].hidable && reach.Overlaps(hiding)) hidden += reach.Intersection(hiding).Area();
     }
     if (hidden > mostHidden) {
       mostHidden = hidden;
@@ -55,14 +55,6 @@ std::optional<PixelRect> CoverWorthCutting(const DrawList& list, std::span<const
 }
 
 }  // namespace
-
-bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-  return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
 
 std::vector<PixelRect> CutAlongCovers(const DrawList& list, std::span<const PixelRect> reaches,
                                       std::span<const PixelRect> covers, const PixelRect& rect) {

@@ -6,11 +6,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RepaintRegion.h"
 
-// Whether the two share a pixel.
-bool Overlap(const PixelRect& a, const PixelRect& b);
-// The pixels that both hold, where they overlap.
-PixelRect Intersection(const PixelRect& a, const PixelRect& b);
-
 // A rectangle that opaque quads cover in part, cut along the edges of the cover that hides the most drawing under it,
 // so that the covered part can leave that drawing out; the bands around it are cut the same way, a few times over. Each
 // cut gives the part inside the cover first, then the bands around it. `reaches` holds the pixels that each quad may

@@ -49,9 +49,9 @@ std::vector<Run> IndexQuadsIn(const DrawList& list, std::span<const PixelRect> r
       runArea = 0;
     };
     for (uint32_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      if (!Overlap(reaches[quad], rect) || (quad < firstSeen && batch.stencil != DrawList::Stencil::Write)) continue;
+      if (!reaches[quad].Overlaps(rect) || (quad < firstSeen && batch.stencil != DrawList::Stencil::Write)) continue;
       const Inks inks = InksOf(list, quad);
-      const int64_t area = Intersection(reaches[quad], rect).Area();
+      const int64_t area = reaches[quad].Intersection(rect).Area();
       const bool needsMore = (run.inks | inks) != run.inks;
       if (runArea > 0 && inks != run.inks && (area >= kWorthItsOwnRun || (needsMore && runArea >= kWorthItsOwnRun))) {
         close();

@@ -14,6 +14,12 @@ struct PixelRect {
   bool Contains(const PixelRect& inner) const {
     return glm::all(glm::lessThanEqual(min, inner.min)) && glm::all(glm::lessThanEqual(inner.max, max));
   }
+  // Whether the two share a pixel.
+  bool Overlaps(const PixelRect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+  // The pixels that both hold, where they overlap.
+  PixelRect Intersection(const PixelRect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
   bool operator==(const PixelRect&) const = default;
 };
 
