@@ -30,7 +30,8 @@ class AppStore {
 
   // Ends in the listener's ProcessPurchase or OnPurchaseFailed.
   virtual void InitiatePurchase(const std::string& id) = 0;
-  virtual void ConfirmPendingPurchase(const Product& purchase) = 0;
+  // Answers whether the store heard of it. One that it did not is offered again at the next start.
+  virtual bool ConfirmPendingPurchase(const Product& purchase) = 0;
 
   // Brings IsOwned up to date with the player's account.
   virtual void RestoreTransactions(Callback<bool> onRestored) = 0;

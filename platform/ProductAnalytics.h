@@ -14,9 +14,11 @@ struct BusinessEvent {
   std::string currency;
   int cents = 0;
   std::string itemType, itemId, cartType, receipt, signature;
+  // The store's transaction, by which the service tells a repeat from a new sale.
+  std::string transactionId;
 };
 
-// The analytics service that measures design, progress, the economy, ads and sales. It never answers.
+// The analytics service that measures design, progress, the economy, ads and sales. It answers only for a sale.
 class ProductAnalytics {
  public:
   virtual ~ProductAnalytics() = default;
@@ -33,5 +35,7 @@ class ProductAnalytics {
   virtual void Resource(ResourceFlow flow, const std::string& currency, int amount, const std::string& itemType,
                         const std::string& itemId) = 0;
   virtual void Ad(AdAction action, AdType type, const std::string& network, const std::string& placement) = 0;
-  virtual void Business(const BusinessEvent& event) = 0;
+  // Answers whether the service holds the sale: taken now, or taken before under the same transaction id, in which case
+  // this repeat is dropped. So a sale told again until it is held is counted once.
+  virtual bool Business(const BusinessEvent& event) = 0;
 };

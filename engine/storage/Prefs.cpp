@@ -25,6 +25,8 @@ Json ReadValues() {
 struct Store {
   Json values = ReadValues();
   bool changed = false;
+  // The last flush failed, which has been logged. Each frame tries again.
+  bool failing = false;
 };
 
 template <class T>
@@ -62,12 +64,17 @@ void Prefs::Delete(std::string_view key) {
 
 void Prefs::DeleteAll() { PerRun<Store>() = {Json::object(), true}; }
 
-void Prefs::Flush() {
+bool Prefs::IsWritten() { return !PerRun<Store>().changed; }
+
+bool Prefs::Flush() {
   Store& store = PerRun<Store>();
-  if (!std::exchange(store.changed, false)) return;
+  if (!store.changed) return true;
   try {
     Files::Replace(kFile, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+    store.changed = store.failing = false;
+    return true;
   } catch (const std::exception& error) {
-    Log::Error("Prefs => {}", error.what());
+    if (!std::exchange(store.failing, true)) Log::Error("Prefs => {}", error.what());
+    return false;
   }
 }

@@ -16,7 +16,10 @@ void SetFloat(std::string_view key, float value);
 void SetText(std::string_view key, const std::string& value);
 void Delete(std::string_view key);
 void DeleteAll();
-// Writes any changes now.
-void Flush();
+// Writes any changes now, and answers whether the file holds them all. Changes that could not be written are tried
+// again at the next flush.
+bool Flush();
+// Whether the file holds every change.
+bool IsWritten();
 
 }  // namespace Prefs

@@ -31,6 +31,9 @@ inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
 // Text: the cloud user whose record was last played without reaching the cloud, or a mark for a record that no
 // account has had yet.
 inline constexpr char UNSENT_RECORD_USER[] = "UNSENT_RECORD_USER";
+// 1 while a restore's products may be on the phone and not yet in the cloud, or the reverse: the next start restores
+// them again.
+inline constexpr char RESTORE_UNFINISHED[] = "RESTORE_UNFINISHED";
 
 // The keys that are wiped together with the save file. The ad consent and the bought offer outlive it.
 inline std::vector<std::string> AllKey() {

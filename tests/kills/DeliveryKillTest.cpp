@@ -1,6 +1,8 @@
 // The real playtest program on real files, killed just before each step by which a start changes a file for good, then
-// started again. Right after the kill, the phone's save and the cloud record each hold a grant's goods with its mark or
-// neither; after the next start, each goods line is there exactly once, on both sides.
+// started again; or with some of those steps failing as on a full disk. Right after the kill, the phone's save and the
+// cloud record each hold a grant's goods with its mark or neither; after the next start, or once the disk has room
+// again, each goods line and the shopper's trophy count is there exactly once, on both sides, and each sale is
+// reported exactly once.
 
 #include <fmt/ranges.h>
 
@@ -23,6 +25,8 @@ using kills::Ending;
 // What a grant can change, with its mark. A timed good is told by its end, to the hour, since each start runs for its
 // own while.
 struct Goods {
+  static constexpr int kShopper = 9;
+
   int coins = 0;
   std::vector<int> powerUps, supports;
   int64_t infiniteHeartHours = 0;
@@ -34,6 +38,8 @@ struct Goods {
   int64_t spinHours = 0;
   int hearts = 0;
   std::vector<std::vector<int>> trophies;
+  // The shopper's trophy whole, with its count toward the next tier, which a purchase moves.
+  std::vector<int> shopper;
 
   // The hour at which a timer's save text ends.
   static int64_t Hours(const std::string& timer) {
@@ -59,6 +65,7 @@ struct Goods {
     // A trophy's tiers, which pay; not the count toward the next.
     for (const auto& trophy : record.achievements) {
       goods.trophies.emplace_back(trophy.data.begin(), trophy.data.end() - 1);
+      if (trophy.data.front() == kShopper) goods.shopper = trophy.data;
     }
     for (const FreeTipBoxInfo& box : record.freeTipBox) {
       goods.freeTipBoxes.push_back(fmt::format("{} {}", box.type, Hours(box.time)));
@@ -70,9 +77,9 @@ struct Goods {
   std::string Text() const {
     return fmt::format(
         "{} coins, power-ups {}, supports {}, hearts to hour {}, free tip boxes {}, products {}, tip boxes {}, "
-        "ad level {}, marks {}, spin to hour {}, {} hearts, trophies {}",
+        "ad level {}, marks {}, spin to hour {}, {} hearts, trophies {}, shopper {}",
         coins, powerUps, supports, infiniteHeartHours, freeTipBoxes, oneTimeProducts, ownedTipBoxes, adLevel, marks,
-        spinHours, hearts, trophies);
+        spinHours, hearts, trophies, shopper);
   }
 };
 
@@ -156,67 +163,140 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     }
     return {};
   }
-  static Ending Start(const fs::path& folder, const Case& scenario, long killBefore) {
-    return kills::Deliver(folder, Flags(scenario), {.killBefore = killBefore});
+  static Ending Start(const fs::path& folder, const Case& scenario, const kills::Harm& harm = {}) {
+    return kills::Deliver(folder, Flags(scenario), harm);
   }
   static Goods OnThePhone(const fs::path& folder) {
     return Goods::Of(kills::SaveOnThePhone(folder).UserFirebaseDatabase);
   }
   static Goods InTheCloud(const fs::path& folder) { return Goods::Of(kills::RecordInTheCloud(folder).value()); }
 
-  // What went wrong in the start killed before that step and in the start after it; nothing when all went well. Right
-  // after the kill, the phone and the cloud each hold the goods as they were before, or as they are after, a delivery.
-  std::string KillAndStartAgain(long step, const Case& scenario, const std::vector<Goods>& whole) const {
-    const fs::path folder = folder_ / fmt::format("step-{}", step);
-    fs::copy(folder_ / "seed", folder, fs::copy_options::recursive);
+  // What is wrong with the goods on either side: `isDelivered`, they must be as after the delivery, though the cloud
+  // may lag where `cloudMayLag` while the phone's record is marked to be sent at the next start; else as before or
+  // after it. And with the sales: each reported at most once, and every one once `isDelivered`.
+  static std::string Check(const fs::path& folder, std::string_view when, bool isDelivered,
+                           const std::vector<Goods>& whole, bool cloudMayLag = false) {
     std::string fault;
-    const auto check = [&](std::string_view when, bool isDelivered) {
-      try {
-        for (const auto& [where, goods] : {std::pair("phone", OnThePhone(folder)), {"cloud", InTheCloud(folder)}}) {
-          const bool isWhole = isDelivered ? goods == whole.back() : std::ranges::count(whole, goods) > 0;
-          if (!isWhole) fault += fmt::format("; {} the {} has {}", when, where, goods.Text());
-        }
-      } catch (const std::exception& error) {
-        fault += fmt::format("; {} the files cannot be read: {}", when, error.what());
+    try {
+      for (const auto& [where, goods] : {std::pair("phone", OnThePhone(folder)), {"cloud", InTheCloud(folder)}}) {
+        const bool mayBeBehind = cloudMayLag && where == std::string_view("cloud") && kills::IsMarkedUnsent(folder);
+        const bool isRight = goods == whole.back() || mayBeBehind || (!isDelivered && std::ranges::count(whole, goods));
+        if (isRight) continue;
+        fault += fmt::format("; {} the {} has {}", when, where, goods.Text());
       }
-    };
-    const Ending killed = Start(folder, scenario, step);
+    } catch (const std::exception& error) {
+      fault += fmt::format("; {} the files cannot be read: {}", when, error.what());
+    }
+    const std::map<std::string, int> sales = kills::SalesReported(folder);
+    for (const std::string& transaction : kills::Transactions(folder)) {
+      const int count = sales.contains(transaction) ? sales.at(transaction) : 0;
+      if (count > 1 || (isDelivered && count != 1)) {
+        fault += fmt::format("; {} {} sold {} times", when, transaction, count);
+      }
+    }
+    return fault;
+  }
+
+  // A player whose restore was cut off before it showed anywhere presses the button again; one that shows on either
+  // side must come back by itself.
+  static Case NextStart(const fs::path& folder, const Case& scenario, const Goods& restored) {
+    if (scenario.then != Case::Then::Restore) return scenario;
+    const bool shows = OnThePhone(folder).oneTimeProducts == restored.oneTimeProducts ||
+                       InTheCloud(folder).oneTimeProducts == restored.oneTimeProducts;
+    Case next = scenario;
+    if (shows) next.then = Case::Then::Deliver;
+    return next;
+  }
+
+  // What went wrong in the start killed before that step and in the start after it; nothing when all went well.
+  std::string KillAndStartAgain(long step, const Case& scenario, const std::vector<Goods>& whole) const {
+    const fs::path folder = CopyOfTheSeed(fmt::format("step-{}", step));
+    std::string fault;
+    const Ending killed = Start(folder, scenario, {.killBefore = step});
     if (!killed.killed) fault += fmt::format("; the start ended by itself with {} before that step", killed.code);
-    check("after the kill", false);
-    const Ending again = Start(folder, scenario, 0);
+    fault += Check(folder, "after the kill", false, whole);
+    const Ending again = Start(folder, NextStart(folder, scenario, whole.back()));
     if (again.code != 0) fault += fmt::format("; the next start ended with {}", again.code);
-    check("after the next start", true);
+    fault += Check(folder, "after the next start", true, whole);
     if (fault.empty()) fs::remove_all(folder);
     return fault;
   }
+
+  // What went wrong in a start where a few steps from that one on fail as on a full disk, and in the start after it.
+  std::string FillTheDiskAt(long step, const Case& scenario, const std::vector<Goods>& whole) const {
+    const fs::path folder = CopyOfTheSeed(fmt::format("full-{}", step));
+    std::string fault;
+    const Ending full = Start(folder, scenario, {.failFrom = step, .failing = kFailingSteps});
+    if (full.code != 0) fault += fmt::format("; the start ended with {}", full.code);
+    // The cloud's write may have been refused: the next start sends it.
+    fault += Check(folder, "once the disk had room", true, whole, true);
+    const Ending again = Start(folder, scenario);
+    if (again.code != 0) fault += fmt::format("; the next start ended with {}", again.code);
+    fault += Check(folder, "after the next start", true, whole);
+    if (fault.empty()) fs::remove_all(folder);
+    return fault;
+  }
+
+  fs::path CopyOfTheSeed(const std::string& name) const {
+    const fs::path folder = folder_ / name;
+    fs::copy(folder_ / "seed", folder, fs::copy_options::recursive);
+    return folder;
+  }
+
+  // Prepares the case and starts it once unharmed. Answers the steps that start took, the first of them once the phone
+  // and its services were up, and the goods before it, on either side, and after it.
+  std::pair<long, long> StartUnharmed(const Case& scenario, std::vector<Goods>& whole) {
+    Prepare(scenario);
+    // Named from the working folder, as a developer would name it on the command line.
+    const fs::path unharmed = fs::relative(CopyOfTheSeed("unharmed"));
+    EXPECT_EQ(Start(unharmed, scenario).code, 0) << kills::LogOf(unharmed);
+    const Goods expected = OnThePhone(unharmed);
+    EXPECT_EQ(InTheCloud(unharmed), expected) << expected.Text();
+    EXPECT_NE(OnThePhone(folder_ / "seed"), expected) << "nothing was delivered";
+    EXPECT_EQ(Check(unharmed, "unharmed", true, {expected}), "");
+    whole = {OnThePhone(folder_ / "seed"), InTheCloud(folder_ / "seed"), expected};
+    return {kills::FirstStepOfThePhone(unharmed), kills::StepsTaken(unharmed)};
+  }
+
+  static void Report(const Case& scenario, long steps, const std::map<long, std::string>& faults) {
+    std::cout << fmt::format("{}: {} steps, {} of them failed\n", scenario.name, steps, faults.size());
+    for (const auto& [step, fault] : faults) ADD_FAILURE() << "at step " << step << fault;
+  }
+
+  // Enough for a save, a cloud write and a report to fail together.
+  static constexpr long kFailingSteps = 6;
 
   fs::path folder_;
 };
 
 TEST_P(DeliveryKillTest, EachGoodsLineIsThereOnceAfterAKillBeforeAnyStep) {
   const Case& scenario = GetParam();
-  Prepare(scenario);
-  const fs::path unharmed = folder_ / "unharmed";
-  fs::copy(folder_ / "seed", unharmed, fs::copy_options::recursive);
-  ASSERT_EQ(Start(unharmed, scenario, 0).code, 0) << kills::LogOf(unharmed);
-  const long steps = kills::StepsTaken(unharmed);
-  const Goods expected = OnThePhone(unharmed);
-  ASSERT_EQ(InTheCloud(unharmed), expected) << expected.Text();
-  ASSERT_NE(OnThePhone(folder_ / "seed"), expected) << "nothing was delivered";
-  // Before the start, on either side; then after it.
-  const std::vector whole{OnThePhone(folder_ / "seed"), InTheCloud(folder_ / "seed"), expected};
-
-  const auto faults = kills::AtEveryStep(steps, [&](long step) { return KillAndStartAgain(step, scenario, whole); });
-  std::cout << fmt::format("{}: {} steps, {} of them failed\n", scenario.name, steps, faults.size());
-  for (const auto& [step, fault] : faults) ADD_FAILURE() << "killed before step " << step << fault;
+  std::vector<Goods> whole;
+  const auto [first, steps] = StartUnharmed(scenario, whole);
+  ASSERT_FALSE(HasFailure());
+  const auto faults = kills::AtEveryStep(1, steps, [&](long step) { return KillAndStartAgain(step, scenario, whole); });
+  Report(scenario, steps, faults);
   EXPECT_GT(steps, 10);
+}
+
+// The game goes on, the purchase waits, and once the writes go through again everything arrives once. The disk fills
+// at any step once the phone and its services are up.
+TEST_P(DeliveryKillTest, EachGoodsLineIsThereOnceWhenTheDiskIsFullAtAnyStep) {
+  const Case& scenario = GetParam();
+  std::vector<Goods> whole;
+  const auto [first, steps] = StartUnharmed(scenario, whole);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_GT(first, 0) << "the phone never started";
+  const auto faults = kills::AtEveryStep(first, steps, [&](long step) { return FillTheDiskAt(step, scenario, whole); });
+  Report(scenario, steps - first + 1, faults);
 }
 
 using Then = Case::Then;
 INSTANTIATE_TEST_SUITE_P(
     Grants, DeliveryKillTest,
     testing::Values(Case{"Pack", {"PACK_DUMO"}}, Case{"PackAfterTheCloudFailed", {"PACK_DUMO"}, Then::Deliver, true},
-                    Case{"OneTimeProduct", {"TIP_BOX_2"}}, Case{"LimitedTimeOffer", {"OFFER_VALENTINE"}},
+                    Case{"CoinPack", {"C_PACK_T1"}}, Case{"OneTimeProduct", {"TIP_BOX_2"}},
+                    Case{"LimitedTimeOffer", {"OFFER_VALENTINE"}},
                     Case{"OneTimeProductAfterTheCloudFailed", {"TIP_BOX_2"}, Then::Deliver, true},
                     Case{"Restore", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore},
                     Case{"RestoreAfterTheCloudFailed", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore, true},

@@ -24,6 +24,7 @@
 #include "backends/sandbox/Sandbox.h"
 #include "backends/sandbox/core/Documents.h"
 #include "backends/sandbox/core/Json.h"
+#include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/playerdata/save/SaveFile.h"
@@ -57,13 +58,15 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// One run of `playtest deliver FOLDER flags...`. Its log goes to FOLDER/log, and how many steps it took to FOLDER/steps
-// when it ends by itself.
+// One run of `playtest deliver FOLDER flags...`. Its log goes to FOLDER/log, how many steps it took to FOLDER/steps
+// when it ends by itself, and the file of each step to FOLDER/step-log.
 inline Ending Deliver(const fs::path& folder, const std::vector<std::string>& flags, const Harm& harm = {}) {
-  std::vector<std::string> settings{
-      "LD_PRELOAD=" + (BuildFolder() / "libstep-killer.so").string(),
-      fmt::format("KILL_BEFORE_STEP={}", harm.killBefore), fmt::format("FAIL_FROM_STEP={}", harm.failFrom),
-      fmt::format("FAILING_STEPS={}", harm.failing), "STEP_COUNT_FILE=" + (folder / "steps").string()};
+  std::vector<std::string> settings{"LD_PRELOAD=" + (BuildFolder() / "libstep-killer.so").string(),
+                                    fmt::format("KILL_BEFORE_STEP={}", harm.killBefore),
+                                    fmt::format("FAIL_FROM_STEP={}", harm.failFrom),
+                                    fmt::format("FAILING_STEPS={}", harm.failing),
+                                    "STEP_COUNT_FILE=" + (folder / "steps").string(),
+                                    "STEP_LOG_FILE=" + (folder / "step-log").string()};
   for (char** each = environ; *each; ++each) settings.emplace_back(*each);
   std::vector<std::string> arguments{(BuildFolder() / "playtest").string(), "deliver", folder.string()};
   arguments.insert(arguments.end(), flags.begin(), flags.end());
@@ -90,6 +93,16 @@ inline long StepsTaken(const fs::path& folder) {
   return steps;
 }
 
+// The first step after the run's phone and services were up, by the mark that `playtest deliver` leaves.
+inline long FirstStepOfThePhone(const fs::path& folder) {
+  std::ifstream log(folder / "step-log");
+  long step = 0;
+  for (std::string path; log >> step >> path;) {
+    if (path.ends_with("/started")) return step + 1;
+  }
+  return 0;
+}
+
 inline std::string LogOf(const fs::path& folder) {
   std::ifstream file(folder / "log");
   return {std::istreambuf_iterator<char>(file), {}};
@@ -110,16 +123,44 @@ inline std::optional<UserFirebaseDatabase> RecordInTheCloud(const fs::path& fold
   return CloudJson::Read<UserFirebaseDatabase>(record.dump()).value();
 }
 
-// Calls `check` for each step from 1 to `steps`, on a few threads, and answers what went wrong at each step where
+// Whether the phone's record is marked to be sent to the cloud at the next start.
+inline bool IsMarkedUnsent(const fs::path& folder) {
+  std::ifstream file(folder / "data" / "preferences.json");
+  const Json preferences = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
+  return preferences.is_object() && !preferences.value(PlayerPrefKey::UNSENT_RECORD_USER, "").empty();
+}
+
+// The transactions in the store's book of the account.
+inline std::vector<std::string> Transactions(const fs::path& folder, const std::string& account = "player") {
+  const Documents server(folder / "services" / "servers.db", true);
+  const Json ledger = server.Get("ledger/" + account);
+  std::vector<std::string> transactions;
+  for (const auto& [transactionId, purchase] : ledger.items()) transactions.push_back(transactionId);
+  return transactions;
+}
+
+// How many sales the analytics services hold of each transaction of the account.
+inline std::map<std::string, int> SalesReported(const fs::path& folder, const std::string& account = "player") {
+  std::map<std::string, int> sales;
+  std::ifstream file(folder / "services" / "analytics" / "product.jsonl");
+  for (std::string text; std::getline(file, text);) {
+    const Json line = ParseJson(text);
+    if (!line.is_object() || line.value("name", "") != "business" || line.value("account", "") != account) continue;
+    ++sales[line["values"].value("transactionId", "")];
+  }
+  return sales;
+}
+
+// Calls `check` for each step from `first` to `last`, on a few threads, and answers what went wrong at each step where
 // something did.
-inline std::map<long, std::string> AtEveryStep(long steps, const std::function<std::string(long)>& check) {
-  std::atomic<long> next = 1;
+inline std::map<long, std::string> AtEveryStep(long first, long last, const std::function<std::string(long)>& check) {
+  std::atomic<long> next = first;
   std::mutex guard;
   std::map<long, std::string> faults;
   std::vector<std::jthread> workers(std::max(2u, std::thread::hardware_concurrency() / 3));
   for (std::jthread& worker : workers) {
     worker = std::jthread([&] {
-      for (long step = next++; step <= steps; step = next++) {
+      for (long step = next++; step <= last; step = next++) {
         std::string fault = check(step);
         const std::scoped_lock lock(guard);
         if (!fault.empty()) faults[step] = std::move(fault);

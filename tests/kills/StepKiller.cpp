@@ -2,12 +2,14 @@
 // every sync, and every write into a file, the pages of a database among them. With KILL_BEFORE_STEP=N it kills the
 // program with SIGKILL just before the Nth, as a phone that dies there would; with FAIL_FROM_STEP=N and FAILING_STEPS=K
 // the Nth step and the K-1 after it fail with ENOSPC and change nothing, as on a full disk; with STEP_COUNT_FILE it
-// writes there how many steps the program took, when it ends by itself. The standard streams do not count.
+// writes there how many steps the program took, when it ends by itself; with STEP_LOG_FILE it writes there the number
+// and the file of each step as it comes. The standard streams do not count.
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,12 +27,36 @@ long Setting(const char* name) {
   return text ? std::atol(text) : 0;
 }
 
+template <class Function>
+Function* Next(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+std::string PathOf(int descriptor) {
+  char path[4096];
+  const ssize_t length = readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), path, sizeof path);
+  return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+}
+
+// Past the counting, so that the log takes no step itself.
+void Note(long step, const std::string& path) {
+  static const int log = [] {
+    const char* file = std::getenv("STEP_LOG_FILE");
+    return file ? open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+  }();
+  if (log < 0) return;
+  static auto* const write = Next<ssize_t(int, const void*, size_t)>("write");
+  const std::string line = std::to_string(step) + ' ' + path + '\n';
+  write(log, line.data(), line.size());
+}
+
 // Answers whether the step is to fail.
-bool Step() {
+bool Step(const std::string& path) {
   static const long killBefore = Setting("KILL_BEFORE_STEP");
   static const long failFrom = Setting("FAIL_FROM_STEP");
   static const long failing = Setting("FAILING_STEPS");
   const long step = ++steps;
+  if (step > 0) Note(step, path);
   if (step == killBefore) raise(SIGKILL);
   if (failFrom <= 0 || step < failFrom || step >= failFrom + failing) return false;
   errno = ENOSPC;
@@ -40,11 +66,6 @@ bool Step() {
 bool IsFile(int descriptor) {
   struct stat status{};
   return descriptor > STDERR_FILENO && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-template <class Function>
-Function* Next(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
 struct Report {
@@ -69,53 +90,53 @@ struct Report {
   return next(__VA_ARGS__)
 
 // A step that fails answers -1, as the call itself would.
-#define STEP(isStep) \
-  if ((isStep) && Step()) return -1
+#define STEP(isStep, path) \
+  if ((isStep) && Step(path)) return -1
 
 extern "C" {
 
 int rename(const char* from, const char* to) {
-  STEP(true);
+  STEP(true, to);
   FORWARD(rename, int(const char*, const char*), from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-  STEP(true);
+  STEP(true, to);
   FORWARD(renameat, int(int, const char*, int, const char*), fromFolder, from, toFolder, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-  STEP(true);
+  STEP(true, to);
   FORWARD(renameat2, int(int, const char*, int, const char*, unsigned), fromFolder, from, toFolder, to, flags);
 }
 
 int fsync(int descriptor) {
-  STEP(true);
+  STEP(true, PathOf(descriptor));
   FORWARD(fsync, int(int), descriptor);
 }
 
 int fdatasync(int descriptor) {
-  STEP(true);
+  STEP(true, PathOf(descriptor));
   FORWARD(fdatasync, int(int), descriptor);
 }
 
 ssize_t write(int descriptor, const void* bytes, size_t count) {
-  STEP(IsFile(descriptor));
+  STEP(IsFile(descriptor), PathOf(descriptor));
   FORWARD(write, ssize_t(int, const void*, size_t), descriptor, bytes, count);
 }
 
 ssize_t writev(int descriptor, const iovec* parts, int count) {
-  STEP(IsFile(descriptor));
+  STEP(IsFile(descriptor), PathOf(descriptor));
   FORWARD(writev, ssize_t(int, const iovec*, int), descriptor, parts, count);
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
-  STEP(IsFile(descriptor));
+  STEP(IsFile(descriptor), PathOf(descriptor));
   FORWARD(pwrite, ssize_t(int, const void*, size_t, off_t), descriptor, bytes, count, offset);
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t count, off64_t offset) {
-  STEP(IsFile(descriptor));
+  STEP(IsFile(descriptor), PathOf(descriptor));
   FORWARD(pwrite64, ssize_t(int, const void*, size_t, off64_t), descriptor, bytes, count, offset);
 }
 

@@ -21,7 +21,7 @@ void SandboxAuthentication::SignIn(const std::string& serverAuthCode, Callback<O
     if (serverAuthCode != AuthCodeOf(account)) fault = Fault::Fail;
     if (fault == Fault::None) {
       user_ = UserOf(account);
-      board_.phone.Put(kSignedIn, account);
+      board_.phone.TryPut(kSignedIn, account);
     } else if (fault == Fault::Rubbish) {
       user_ = {kRubbish, kRubbish};
     }

@@ -37,7 +37,7 @@ void SandboxSocialNetwork::LogIn(const std::vector<std::string>& /*readPermissio
 
 void SandboxSocialNetwork::SetLoggedIn(bool loggedIn) {
   isLoggedIn_ = loggedIn;
-  board_.phone.Put(kLogin, loggedIn ? id_ : "");
+  board_.phone.TryPut(kLogin, loggedIn ? id_ : "");
 }
 
 std::optional<AccessToken> SandboxSocialNetwork::CurrentAccessToken() const {

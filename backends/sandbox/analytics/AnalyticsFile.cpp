@@ -1,20 +1,31 @@
 #include "backends/sandbox/analytics/AnalyticsFile.h"
 
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "backends/sandbox/core/Json.h"
 #include "backends/sandbox/core/TimeText.h"
 
-void AnalyticsFile::Append(const std::string& name, const EventParameters& values) {
-  if (!stream_.is_open()) {
+AnalyticsFile::~AnalyticsFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool AnalyticsFile::Append(const std::string& name, const EventParameters& values) {
+  if (descriptor_ < 0) {
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
-    stream_.open(path_, std::ios::app);
+    descriptor_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0) return false;
   }
   Json line{{"time", TimeText(Time::Now())}, {"account", account_}, {"name", name}, {"values", Json::object()}};
   for (const EventParameter& each : values) {
     std::visit([&](const auto& value) { line["values"][each.name] = value; }, each.value);
   }
   // One write a line, so that the lines of two games never mix.
-  stream_ << JsonText(line) + '\n' << std::flush;
+  const std::string text = JsonText(line) + '\n';
+  return write(descriptor_, text.data(), text.size()) == std::ssize(text);
 }
 
 std::vector<AnalyticsRecord> AnalyticsFile::Records() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,18 @@ class AnalyticsFile {
  public:
   AnalyticsFile(const Switchboard& board, const std::string& name)
       : account_(board.config.account), path_(board.config.servicesFolder / "analytics" / (name + ".jsonl")) {}
+  AnalyticsFile(const AnalyticsFile&) = delete;
+  AnalyticsFile& operator=(const AnalyticsFile&) = delete;
+  ~AnalyticsFile();
 
-  // A line that cannot be written is lost, as a real service's would be.
-  void Append(const std::string& name, const EventParameters& values);
+  // Answers whether the line reached the file. One that did not is lost, as a real service's would be, unless its
+  // sender tells it again; the next line is tried afresh.
+  bool Append(const std::string& name, const EventParameters& values);
   // This account's lines.
   std::vector<AnalyticsRecord> Records() const;
 
  private:
   std::string account_;
   std::filesystem::path path_;
-  std::ofstream stream_;
+  int descriptor_ = -1;
 };

@@ -37,14 +37,21 @@ void SandboxAnalytics::Ad(AdAction action, AdType type, const std::string& netwo
       "ad", {{"action", EnumName(action)}, {"type", EnumName(type)}, {"network", network}, {"placement", placement}});
 }
 
-void SandboxAnalytics::Business(const BusinessEvent& event) {
-  product_.Append("business", {{"currency", event.currency},
-                               {"cents", event.cents},
-                               {"itemType", event.itemType},
-                               {"itemId", event.itemId},
-                               {"cartType", event.cartType},
-                               {"receipt", event.receipt},
-                               {"signature", event.signature}});
+bool SandboxAnalytics::Business(const BusinessEvent& event) {
+  if (!event.transactionId.empty() && std::ranges::any_of(product_.Records(), [&](const AnalyticsRecord& record) {
+        return record.name == "business" && record.values.contains("transactionId") &&
+               record.values.at("transactionId") == event.transactionId;
+      })) {
+    return true;
+  }
+  return product_.Append("business", {{"currency", event.currency},
+                                      {"cents", event.cents},
+                                      {"itemType", event.itemType},
+                                      {"itemId", event.itemId},
+                                      {"cartType", event.cartType},
+                                      {"receipt", event.receipt},
+                                      {"signature", event.signature},
+                                      {"transactionId", event.transactionId}});
 }
 
 void SandboxAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {

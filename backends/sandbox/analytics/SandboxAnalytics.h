@@ -19,7 +19,7 @@ class SandboxAnalytics : public ProductAnalytics, public EventAnalytics, public 
   void Resource(ResourceFlow flow, const std::string& currency, int amount, const std::string& itemType,
                 const std::string& itemId) override;
   void Ad(AdAction action, AdType type, const std::string& network, const std::string& placement) override;
-  void Business(const BusinessEvent& event) override;
+  bool Business(const BusinessEvent& event) override;
 
   void LogEvent(const std::string& name, const EventParameters& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;

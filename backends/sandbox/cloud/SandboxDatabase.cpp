@@ -109,7 +109,7 @@ bool SandboxDatabase::IsConnected(const std::string& path) const {
 Json SandboxDatabase::Fetch(const CloudPath& place) {
   SendQueue();
   Json record = board_.server.Get(place.DocumentName());
-  if (persists_) board_.phone.Put(place.DocumentName(), {{kCached, record}});
+  if (persists_) board_.phone.TryPut(place.DocumentName(), {{kCached, record}});
   return record;
 }
 
@@ -128,16 +128,23 @@ bool SandboxDatabase::Write(const Writes& writes) {
     const auto place = Admit(path, Access::Write);
     if (!place || !Json::accept(json) || board_.FaultOf(SandboxService::Database, path) == Fault::Fail) return false;
   }
-  if (IsConnected(writes.front().first) && queue_.empty()) {
-    SetServerValues(writes);
-  } else {
-    Queue(writes);
+  // A write that fails on the phone, on a full disk say, is answered as refused even where the server took it, for the
+  // phone's cache now lags behind: the game keeps its record to send again.
+  try {
+    if (IsConnected(writes.front().first) && queue_.empty()) {
+      SetServerValues(writes);
+    } else {
+      Queue(writes);
+    }
+    board_.phone.Update(DocumentOf(writes), [&](Json& cached) {
+      if (!cached.contains(kCached)) return;
+      for (const auto& [path, json] : writes) CloudPath::Parse(path).value().SetIn(cached[kCached], ParseJson(json));
+    });
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning("Cloud database => The write of {} was refused: {}", writes.front().first, error.what());
+    return false;
   }
-  board_.phone.Update(DocumentOf(writes), [&](Json& cached) {
-    if (!cached.contains(kCached)) return;
-    for (const auto& [path, json] : writes) CloudPath::Parse(path).value().SetIn(cached[kCached], ParseJson(json));
-  });
-  return true;
 }
 
 // A later write of the same node replaces one that is still waiting; an update of several children stays whole.
@@ -153,7 +160,12 @@ void SandboxDatabase::Queue(const Writes& writes) {
 // A kill half-way only means that some writes are sent twice, which changes nothing.
 void SandboxDatabase::SendQueue() {
   if (queue_.empty() || !IsConnected(queue_.front().front().first)) return;
-  for (const Writes& writes : queue_) SetServerValues(writes);
-  queue_.clear();
-  board_.phone.Put(kQueue, queue_);
+  try {
+    for (const Writes& writes : queue_) SetServerValues(writes);
+    board_.phone.Put(kQueue, Json::array());
+    queue_.clear();
+  } catch (const std::exception& error) {
+    // Kept, and sent again whole before any later write: a write sent twice changes nothing.
+    Log::Warning("Cloud database => The queued writes wait: {}", error.what());
+  }
 }

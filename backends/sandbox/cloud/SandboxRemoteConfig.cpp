@@ -58,8 +58,7 @@ Outcome SandboxRemoteConfig::Download() {
     Log::Warning("Remote configuration => {} holds no JSON object", file_.string());
     return Outcome::Faulted;
   }
-  board_.phone.Put(kFetched, values);
-  return Outcome::Completed;
+  return board_.phone.TryPut(kFetched, values) ? Outcome::Completed : Outcome::Faulted;
 }
 
 void SandboxRemoteConfig::Activate(Callback<Outcome> onActivated) {

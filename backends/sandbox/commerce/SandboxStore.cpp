@@ -71,12 +71,14 @@ void SandboxStore::Deliver(const LedgerEntry& entry) {
 }
 
 // A confirmation that does not reach the ledger leaves the purchase pending, so it is offered again at the next start.
-void SandboxStore::ConfirmPendingPurchase(const Product& purchase) {
+bool SandboxStore::ConfirmPendingPurchase(const Product& purchase) {
   const bool isConsumable = purchase.definition.type == ProductType::Consumable;
   try {
     ledger.SetState(purchase.transactionId, isConsumable ? PurchaseState::Consumed : PurchaseState::Owned);
+    return true;
   } catch (const std::exception& error) {
     Log::Warning("SandboxStore => The confirmation of {} was lost: {}", purchase.transactionId, error.what());
+    return false;
   }
 }
 

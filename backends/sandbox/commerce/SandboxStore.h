@@ -15,7 +15,7 @@ class SandboxStore : public AppStore, public Tracked {
   void Initialize(std::vector<ProductDefinition> catalogue, Ref<StoreListener> listener) override;
   std::optional<Product> FindProduct(const std::string& id) const override;
   void InitiatePurchase(const std::string& id) override;
-  void ConfirmPendingPurchase(const Product& purchase) override;
+  bool ConfirmPendingPurchase(const Product& purchase) override;
   void RestoreTransactions(Callback<bool> onRestored) override;
   bool IsOwned(const std::string& id) const override;
 

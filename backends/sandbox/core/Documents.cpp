@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "backends/sandbox/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -44,6 +45,16 @@ Json Documents::Get(const std::string& name) const {
 
 void Documents::Put(const std::string& name, const Json& document) {
   Query("INSERT OR REPLACE INTO documents VALUES (?, ?)", name, JsonText(document));
+}
+
+bool Documents::TryPut(const std::string& name, const Json& document) {
+  try {
+    Put(name, document);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Warning("{} => {} was not kept: {}", file_.filename().string(), name, error.what());
+    return false;
+  }
 }
 
 void Documents::Update(const std::string& name, const std::function<void(Json&)>& change) {

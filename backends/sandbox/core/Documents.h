@@ -18,6 +18,8 @@ class Documents {
   // Null when there is none.
   nlohmann::ordered_json Get(const std::string& name) const;
   void Put(const std::string& name, const nlohmann::ordered_json& document);
+  // For a copy that can be missed, such as a cache: answers whether the document went in, and logs why not.
+  bool TryPut(const std::string& name, const nlohmann::ordered_json& document);
   // Nobody else changes the document between its reading and its writing.
   void Update(const std::string& name, const std::function<void(nlohmann::ordered_json&)>& change);
 

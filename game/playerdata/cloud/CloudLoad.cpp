@@ -212,7 +212,7 @@ Routine FirebaseDatabaseManager::MarkUnsentOnceSignedIn() {
   MarkUnsent(IsLoggedIn() ? DataManager::User().UserID : signIn->UserID);
 }
 
-void FirebaseDatabaseManager::MarkUnsent(const std::string& userID) {
+bool FirebaseDatabaseManager::MarkUnsent(const std::string& userID) {
   Prefs::SetText(PlayerPrefKey::UNSENT_RECORD_USER, userID);
-  Prefs::Flush();  // a purchase may be confirmed to the store in this very frame
+  return Prefs::Flush();  // a purchase may be confirmed to the store in this very frame
 }

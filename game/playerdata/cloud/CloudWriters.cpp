@@ -52,10 +52,10 @@ void FirebaseDatabaseManager::HoldWrite(std::string child, const std::string& js
   heldWrites_.emplace_back(child, json);
 }
 
-void FirebaseDatabaseManager::SendHeldWrites() {
+bool FirebaseDatabaseManager::SendHeldWrites() {
   const auto writes = std::exchange(heldWrites_, {});
-  if (writes.empty() || userReference_.empty()) return;
-  if (!Service<CloudDatabase>().UpdateChildren(userReference_, writes)) MarkUnsent(DataManager::User().UserID);
+  if (writes.empty() || userReference_.empty()) return true;
+  return Service<CloudDatabase>().UpdateChildren(userReference_, writes) || MarkUnsent(DataManager::User().UserID);
 }
 
 void FirebaseDatabaseManager::WriteFriendsBoard(const std::string& child, const std::string& json,

@@ -48,8 +48,9 @@ class FirebaseDatabaseManager : public Component {
   void UpdateFreeTipBox();
   void UpdateDeliveredPurchases();
   // Sends, as one update, the writes of the player's record that waited while DataManager held its saves: changes that
-  // belong together reach the cloud together or not at all.
-  void SendHeldWrites();
+  // belong together reach the cloud together or not at all. Answers whether they are safe: taken, or refused with the
+  // record marked unsent on disk, so that the next load keeps them.
+  bool SendHeldWrites();
 
   // The friends board. Its writers wait for LoadFacebookData.
   void LoadFacebookData(const std::string& userID);
@@ -83,7 +84,8 @@ class FirebaseDatabaseManager : public Component {
   void CompleteLoad();
   void GoOnWithLocalRecord();
   Routine MarkUnsentOnceSignedIn();
-  static void MarkUnsent(const std::string& userID);
+  // Answers whether the mark is on disk.
+  static bool MarkUnsent(const std::string& userID);
 
   // Writers (CloudWriters.cpp).
   void WriteUser(const std::string& child, const std::string& json, std::string_view logLine);

@@ -1,5 +1,6 @@
 #include "game/playerdata/save/DataManager.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/meta/quests/QuestLookUp.h"
@@ -11,6 +12,7 @@ namespace {
 
 // A save of this version or below is too different to carry over.
 constexpr int kLastDiscardedVersion = 45;
+constexpr float kRetryAfterSeconds = 1;
 
 // Runs a step that works on files, and answers whether it went through.
 bool Attempt(std::string_view failure, const std::function<void()>& step) {
@@ -100,7 +102,14 @@ bool DataManager::Save() {
     return false;
   }
   if (heldSaves_ > 0) return true;  // SaveOnce writes it at its end
-  return Attempt("DataManager => Save Error", [this] { Files::Replace(FullPath(), SaveFile::Write(*UserData)); });
+  isBehind_ = !Attempt("DataManager => Save Error", [this] { Files::Replace(FullPath(), SaveFile::Write(*UserData)); });
+  return !isBehind_;
+}
+
+void DataManager::OnLateFrame() {
+  if (!isBehind_ || (retryTime_ += Time::RealDelta()) < kRetryAfterSeconds) return;
+  retryTime_ = 0;
+  Save();
 }
 
 bool DataManager::SaveOnce(const std::function<void()>& changes) {
@@ -113,8 +122,9 @@ bool DataManager::SaveOnce(const std::function<void()>& changes) {
   }
   --heldSaves_;
   const bool saved = Save();
-  if (!IsHolding() && FirebaseDatabaseManager::Instance) FirebaseDatabaseManager::Instance->SendHeldWrites();
-  return saved;
+  const bool sent =
+      IsHolding() || !FirebaseDatabaseManager::Instance || FirebaseDatabaseManager::Instance->SendHeldWrites();
+  return saved && sent;
 }
 
 void DataManager::DeleteDataBase() {

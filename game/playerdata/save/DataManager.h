@@ -8,7 +8,8 @@
 #include "game/playerdata/record/UserSave.h"
 
 // Owns the player's record. It reads the save file when it is created, which must be after RemoteManager. Nothing is
-// saved at pause or quit: whoever changes the record calls Save at once.
+// saved at pause or quit: whoever changes the record calls Save at once. A save that fails, on a full disk say, is
+// tried again once a second until one goes through.
 class DataManager : public Component {
  public:
   enum class StateData { Error, Exist, Empty };
@@ -25,15 +26,18 @@ class DataManager : public Component {
   static std::filesystem::path FullPath();
 
   void OnCreate() override;
+  void OnLateFrame() override;
 
   // Replaces the file. On failure the old file stays, and so does the change in memory.
   bool Save();
   // Runs `changes`, whose own saves and cloud writes wait, and then saves once and writes the cloud once: changes that
   // belong together reach the disk together or not at all, and the cloud's record the same. Answers whether that save
-  // went through.
+  // went through and the cloud took the writes or the record is marked to be sent at the next start.
   bool SaveOnce(const std::function<void()>& changes);
   // Inside SaveOnce.
   bool IsHolding() const { return heldSaves_ > 0; }
+  // The last save failed, so the file is behind the record.
+  bool IsBehind() const { return isBehind_; }
   // Deletes the file and the preferences that go with it. The record in memory stays.
   void DeleteDataBase();
   void ResetQuest();
@@ -58,4 +62,6 @@ class DataManager : public Component {
   int maxTryAmount_ = 3;
   int tryCounter_ = 0;
   int heldSaves_ = 0;
+  bool isBehind_ = false;
+  float retryTime_ = 0;
 };

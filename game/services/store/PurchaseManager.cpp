@@ -6,15 +6,21 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
 #include "game/meta/store/NonConsumableCheckerManager.h"
 #include "game/meta/store/StorePackManager.h"
+#include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/services/FlagText.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/store/Receipt.h"
 #include "game/services/store/VaskIAPButton.h"
+#include "game/services/store/VaskIAPStoreListener.h"
 #include "platform/AppStore.h"
+#include "platform/PushNotifications.h"
 
 namespace {
 
@@ -52,13 +58,13 @@ void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailur
   SetBlocked(false);
 }
 
-void PurchaseManager::CheckConsumablePurchase(const VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::CheckConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   SetBlocked(false);
   if (purchase.definition.type != ProductType::Consumable) return;
   const std::vector<ConsumeData>& lines = button.ThisConsumeDatas();
   if (lines.empty()) return Log::Warning("WARNING Cannot consume undefined ConsumableDatas for {}", button.productId);
 
-  Deliver(purchase, [&] {
+  Deliver(button, purchase, [&] {
     consumePendingProducts_.push_back({purchase, lines});
     for (const ConsumeData& line : lines) Grant(purchase, line);
     DropGranted();
@@ -66,25 +72,26 @@ void PurchaseManager::CheckConsumablePurchase(const VaskIAPButton& button, const
   Log::Info("Check consumable purchase");
 }
 
-void PurchaseManager::CheckNonConsumablePurchase(const VaskIAPButton& /*button*/, const Product& purchase) {
+void PurchaseManager::CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   Log::Info("Check non consumable purchase");
   SetBlocked(false);
-  Deliver(purchase, [&] { Check(purchase.definition.id); });
+  Deliver(button, purchase, [&] { Check(purchase.definition.id); });
 }
 
 // A store may offer a purchase again until it hears of it, and it does so after any crash.
-void PurchaseManager::Deliver(const Product& purchase, const std::function<void()>& grant) {
+void PurchaseManager::Deliver(VaskIAPButton& button, const Product& purchase, const std::function<void()>& grant) {
   bool saved = unconfirmed_.empty();
   if (IsDelivered(purchase)) {
     Log::Info("{} of {} was delivered before", purchase.transactionId, purchase.definition.id);
   } else {
     saved = DataManager::Instance->SaveOnce([&] {
       grant();
+      button.onPurchaseComplete.Emit(button);
       MarkDelivered(purchase);
     });
   }
   unconfirmed_.push_back(purchase);
-  if (saved) ConfirmDelivered();
+  if (saved) hasFailedToConfirm_ = !ConfirmDelivered();
 }
 
 bool PurchaseManager::IsDelivered(const Product& purchase) {
@@ -100,19 +107,37 @@ void PurchaseManager::MarkDelivered(const Product& purchase) {
   FirebaseDatabaseManager::Instance->UpdateDeliveredPurchases();
 }
 
-void PurchaseManager::ConfirmDelivered() {
-  for (const Product& purchase : std::exchange(unconfirmed_, {})) Service<AppStore>().ConfirmPendingPurchase(purchase);
+bool PurchaseManager::Report(const Product& purchase) {
+  const auto receipt = Receipt::Parse(purchase.receipt);
+  const auto payload = receipt ? PayloadAndroid::Parse(receipt->Payload) : std::nullopt;
+  Service<PushNotifications>().SendTag("PurchasedUser", "true");
+  if (payload) return AnalyticsManager::Instance->IAPEvent(purchase, payload->json, payload->signature);
+  Log::Warning("PurchaseManager => Cannot read the receipt of {}", purchase.definition.id);
+  return true;  // telling it again would not make it readable
 }
+
+bool PurchaseManager::ConfirmDelivered() {
+  std::erase_if(unconfirmed_, [](const Product& purchase) {
+    return Report(purchase) && Service<AppStore>().ConfirmPendingPurchase(purchase);
+  });
+  return unconfirmed_.empty();
+}
+
+// The save and the preferences, where a cloud write that was refused leaves its mark. DataManager and the end of each
+// frame try them again.
+bool PurchaseManager::IsOnDisk() { return !DataManager::Instance->IsBehind() && Prefs::IsWritten(); }
 
 void PurchaseManager::OnLateFrame() {
   if (consumePendingProducts_.empty() && unconfirmed_.empty()) return;
-  if (checkTime_ <= kRetryAfterSeconds) {
-    checkTime_ += Time::RealDelta();
-    return;
+  const bool isDue = (checkTime_ += Time::RealDelta()) > kRetryAfterSeconds;
+  if (isDue) {
+    checkTime_ = 0;
+    TryToConsumePendingProducts();
   }
-  checkTime_ = 0;  // once a second, not every frame while the save keeps failing
-  TryToConsumePendingProducts();
-  if (!unconfirmed_.empty() && DataManager::Instance->Save()) ConfirmDelivered();
+  // As soon as the record is on disk; a report or a confirmation that failed, once a second.
+  if (!unconfirmed_.empty() && IsOnDisk() && (isDue || !hasFailedToConfirm_)) {
+    hasFailedToConfirm_ = !ConfirmDelivered();
+  }
 }
 
 void PurchaseManager::TryToConsumePendingProducts() {
@@ -195,9 +220,35 @@ void PurchaseManager::RestoreFinished(bool success) {
   Log::Info("RestoreFinished. Result: {}", FlagText(success));
   restoreTimeOut_.Stop();
   SetBlocked(false);
-  DataManager::Instance->SaveOnce([this] {
+  RestoreOwned();
+}
+
+// The products go to the phone and to the cloud in two writes. Until both have gone through, the next start restores
+// them again, so a kill between the two loses none of them.
+void PurchaseManager::RestoreOwned() {
+  const bool isOwned = std::ranges::any_of(IAP_KEYS, [](const char* id) { return Service<AppStore>().IsOwned(id); });
+  if (!isOwned) return;
+  Prefs::SetInt(PlayerPrefKey::RESTORE_UNFINISHED, 1);
+  Prefs::Flush();
+  const bool isSaved = DataManager::Instance->SaveOnce([this] {
     for (const char* id : IAP_KEYS) {
       if (Service<AppStore>().IsOwned(id)) Check(id);
     }
   });
+  if (!isSaved) return;
+  Prefs::Delete(PlayerPrefKey::RESTORE_UNFINISHED);
+  Prefs::Flush();
+}
+
+void PurchaseManager::OnStart() { StartRoutine(FinishRestore()); }
+
+// Once the record to play with is in place and the store knows what is owned.
+Routine PurchaseManager::FinishRestore() {
+  if (Prefs::GetInt(PlayerPrefKey::RESTORE_UNFINISHED) <= 0) co_return;
+  co_await Until([] {
+    return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad &&
+           VaskIAPStoreListener::Instance().initializationComplete;
+  });
+  Log::Info("Restore => Finishing the restore of the last run");
+  RestoreOwned();
 }

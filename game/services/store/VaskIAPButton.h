@@ -75,7 +75,6 @@ class VaskIAPButton : public Component {
   Routine CheckAgain();
   Routine ClaimHeldPurchases();
   void StartPurchase();
-  static void Report(const Product& product);
 
   Ref<Button> button_;
   // What the screen has promised, which a store that starts late must not replace.

@@ -6,10 +6,8 @@
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/store/PurchaseManager.h"
-#include "game/services/store/Receipt.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "game/services/store/VaskIAPStoreListener.h"
-#include "platform/PushNotifications.h"
 
 void VaskIAPButton::PurchaseProduct() {
   if (buttonType == ButtonType::Restore) return;
@@ -35,31 +33,22 @@ PurchaseHandling VaskIAPButton::ProcessPurchase(const Product& purchase) {
 
 void VaskIAPButton::ProcessIAP(const Product& product) {
   const ProductType type = product.definition.type;
-  // A store offers a purchase again until it hears of it. One delivered before is only confirmed: its report and what
-  // the screen counts for it came with its delivery.
   const bool isDelivered = PurchaseManager::IsDelivered(product);
+  bool isHandedOn = false;  // to PurchaseManager, which reports it too
   if (onPurchaseComplete.HasListeners() && !fireWithPurchaseManager) {
     onPurchaseComplete.Emit(*this);
-  } else if (autoFirePurchaseManager) {
-    // PurchaseManager tells the store itself, once the goods are on disk.
-    if (type != ProductType::Subscription) consumePurchase = false;
+  } else if (autoFirePurchaseManager && type != ProductType::Subscription) {
+    // PurchaseManager tells the store itself, once the goods, what the screen counts for them and the report are safe.
+    consumePurchase = false;
+    isHandedOn = true;
     if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
     if (type == ProductType::Consumable) PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
-    if (!isDelivered) onPurchaseComplete.Emit(*this);
+  } else if (autoFirePurchaseManager) {
+    onPurchaseComplete.Emit(*this);
   }
 
   if (type != ProductType::Subscription) SetInteractable(type == ProductType::Consumable);
-  if (!isDelivered && Object()->IsActive()) Report(product);
-}
-
-void VaskIAPButton::Report(const Product& product) {
-  const auto receipt = Receipt::Parse(product.receipt);
-  if (const auto payload = receipt ? PayloadAndroid::Parse(receipt->Payload) : std::nullopt) {
-    AnalyticsManager::Instance->IAPEvent(product, payload->json, payload->signature);
-  } else {
-    Log::Warning("VaskIAPButton => Cannot read the receipt of {}", product.definition.id);
-  }
-  Service<PushNotifications>().SendTag("PurchasedUser", "true");
+  if (!isHandedOn && !isDelivered && Object()->IsActive()) PurchaseManager::Report(product);
 }
 
 void VaskIAPButton::OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailure reason) {

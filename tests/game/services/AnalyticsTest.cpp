@@ -47,8 +47,8 @@ const Case kCases[] = {
     {[](auto& a) { a.AdFailed("net", AdType::Interstitial, {}, "no fill"); },
      {"ad action=FailedShow network=net placement=Interstitial type=Interstitial",
       "ad_failed ad_failed_reason=no fill ad_network=net ad_type=Interstitial"}},
-    {[](auto& a) { a.IAPEvent({{"ID", "id"}, "", "USD", 4.99f}, "r", "s"); },
-     {"business cartType=Store cents=499 currency=USD itemId=id itemType=IAP receipt=r signature=s",
+    {[](auto& a) { a.IAPEvent({{"ID", "id"}, "", "USD", 4.99f, "t-1"}, "r", "s"); },
+     {"business cartType=Store cents=499 currency=USD itemId=id itemType=IAP receipt=r signature=s transactionId=t-1",
       "design path=Property:UserPurchased:True", "join_group group_id=PurchasedUser",
       "user_property UserPurchased=True"}},
 };

@@ -1,6 +1,8 @@
+#include <fstream>
 #include <iostream>
 
 #include "engine/core/EnumNames.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/data/ScreenTypes.h"
@@ -21,10 +23,12 @@ namespace {
 
 constexpr float kMostSeconds = 30;
 
-// The store has nothing pending, and the record holds every one-time product that the player owns.
+// The store has nothing pending, the record holds every one-time product that the player owns, and the files hold
+// the record and the preferences.
 bool IsDelivered(Phone& phone) {
   const auto& blocker = CanvasPurchaseBlocker::Instance;
   if (!blocker || Sight::IsShown(blocker->Object())) return false;
+  if (DataManager::Instance->IsBehind() || !Prefs::IsWritten()) return false;
   return std::ranges::all_of(phone.Services().Ledger(), [](const LedgerEntry& entry) {
     if (entry.state == PurchaseState::Pending) return false;
     return entry.state != PurchaseState::Owned || std::ranges::count(DataManager::Record().iap, entry.productId) > 0;
@@ -53,18 +57,29 @@ bool BuyHearts(Phone& phone) {
          phone.WaitUntil(isFull, kMostSeconds);
 }
 
+// What went wrong on the way, for whoever reads why a start ended as it did.
+void TellWarnings(const Phone& phone) {
+  for (const Log::Line& line : phone.LogLines()) {
+    if (line.level == Log::Level::Warning || line.level == Log::Level::Error) std::cerr << line.text << '\n';
+  }
+}
+
 }  // namespace
 
 int DeliverPurchases(const DeliverOptions& options) {
   Phone phone;
-  phone.config.dataFolder = options.folder / "data";
-  phone.services.servicesFolder = options.folder / "services";
+  // The phone's folders are taken from its own data folder, so a relative one would be taken twice.
+  const std::filesystem::path folder = std::filesystem::absolute(options.folder);
+  phone.config.dataFolder = folder / "data";
+  phone.services.servicesFolder = folder / "services";
   phone.services.account = options.account;
   // As on a real phone, so that a kill leaves the files as it would leave them there.
   phone.config.syncToDisk = true;
   phone.frameSeconds = 1.0f / 20;
   try {
     phone.Start();
+    // A step of its own in the kill tests' log of file steps: from here on the phone and its services are up.
+    std::ofstream(folder / "started") << "started\n";
     Shortcuts::WaitForScene(phone, "MainMenu");
     if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
     if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
@@ -73,9 +88,11 @@ int DeliverPurchases(const DeliverOptions& options) {
       throw std::runtime_error("the purchases were not delivered");
     }
   } catch (const std::exception& error) {
+    TellWarnings(phone);
     std::cerr << "playtest deliver: " << error.what() << '\n';
     return 1;
   }
+  TellWarnings(phone);
   for (const std::string& exception : phone.Exceptions()) std::cerr << "playtest deliver: " << exception << '\n';
   return phone.Exceptions().empty() ? 0 : 1;
 }

@@ -62,6 +62,7 @@ class Phone {
   // Over all runs so far.
   const std::vector<std::string>& Exceptions() const { return exceptions_; }
   int Logged(std::string_view text) const;
+  const std::vector<Log::Line>& LogLines() const { return log_; }
   void ClearLog() { log_.clear(); }
   int Touches() const { return touches_; }
   RepaintFindings RepaintFound() const { return repaintWatch_ ? repaintWatch_->Found() : RepaintFindings(); }
