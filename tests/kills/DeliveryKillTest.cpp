@@ -237,11 +237,7 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     return fault;
   }
 
-  fs::path CopyOfTheSeed(const std::string& name) const {
-    const fs::path folder = folder_ / name;
-    fs::copy(folder_ / "seed", folder, fs::copy_options::recursive);
-    return folder;
-  }
+  fs::path CopyOfTheSeed(const std::string& name) const { return kills::CopyOfTheSeed(folder_, name); }
 
   // Prepares the case and starts it once unharmed. Answers the steps that start took, the first of them once the phone
   // and its services were up, and the goods before it, on either side, and after it.

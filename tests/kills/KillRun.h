@@ -123,6 +123,23 @@ inline std::optional<UserFirebaseDatabase> RecordInTheCloud(const fs::path& fold
   return CloudJson::Read<UserFirebaseDatabase>(record.dump()).value();
 }
 
+// Copies the folder's seed beside it, under that name.
+inline fs::path CopyOfTheSeed(const fs::path& folder, const std::string& name) {
+  fs::copy(folder / "seed", folder / name, fs::copy_options::recursive);
+  return folder / name;
+}
+
+// Kills a start on the folder just before that step, then starts again unharmed; answers what went wrong with either
+// run, if anything.
+inline std::string KillAndStartAgain(const fs::path& folder, const std::vector<std::string>& flags, long step) {
+  std::string fault;
+  const Ending killed = Deliver(folder, flags, {.killBefore = step});
+  if (!killed.killed) fault += fmt::format("; the start ended by itself with {} before that step", killed.code);
+  const Ending again = Deliver(folder, flags);
+  if (again.code != 0) fault += fmt::format("; the next start ended with {}", again.code);
+  return fault;
+}
+
 // Whether the phone's record is marked to be sent to the cloud at the next start.
 inline bool IsMarkedUnsent(const fs::path& folder) {
   std::ifstream file(folder / "data" / "preferences.json");

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/Prefs.h"
@@ -35,12 +37,39 @@ Routine WaitFor(bool (*isDone)(), std::string_view what) {
   co_await Until(isDone);
 }
 
-// A record of another account is never merged. One that no account has had yet goes to the first that signs in.
+std::string UnsentMark() { return Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER); }
+
+// The account that the phone's record belongs to: the one that it was sent as, or else the one signed in to while it
+// could not be sent. None for a record that no account has had yet.
+std::string OwnerOf(const UserSave& local) {
+  if (local.HasUserID()) return local.UserID;
+  const std::string unsent = UnsentMark();
+  return unsent == kNoAccountYet ? "" : unsent;
+}
+
+// Such a record is never merged into the account's, nor sent as its.
+bool BelongsToAnother(const UserSave& local, const std::string& userID) {
+  const std::string owner = OwnerOf(local);
+  return !owner.empty() && owner != userID;
+}
+
+// Whether the phone's record holds what the account played without reaching the cloud, to be merged with what the
+// cloud holds and sent. One that no account has had yet goes to the first that signs in.
 bool IsUnsentFor(const UserSave& local, const std::string& userID) {
-  if (local.HasUserID() && local.UserID != userID) return false;
-  const std::string unsent = Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER);
+  if (BelongsToAnother(local, userID)) return false;
+  const std::string unsent = UnsentMark();
   return unsent == userID || (unsent == kNoAccountYet && !local.HasUserID());
 }
+
+// Short lists are filled from the remote defaults, and a new record takes its counts from them.
+Routine WaitForRemoteDefaults() {
+  const double deadline = Time::Game() + kRemoteLimit;
+  while (!RemoteManager::IsReady() && Time::Game() <= deadline) co_await NextFrame();
+}
+
+// What an account begins with on a phone whose record is another's: a new player's record. The other's stays in the
+// cloud for when it signs in again.
+UserSave NewRecord() { return UserSave(DataManager::Instance->Version); }
 
 // The record to go on with after a run that never reached the cloud.
 UserFirebaseDatabase MergeUnsent(const UserSave& local, UserFirebaseDatabase stored) {
@@ -127,7 +156,7 @@ Routine FirebaseDatabaseManager::Load(std::string userID) {
     Log::Warning("FAIL => RD Load Data");
   } else if (!read.Value().json) {
     Log::Info("There is no UserFirebaseDatabase. Please wait! This user saving...");
-    SaveUser(userID);
+    co_await Upload(userID);
     co_return;
   } else {
     UserFirebaseDatabase = CloudJson::Read<::UserFirebaseDatabase>(*read.Value().json);
@@ -149,21 +178,31 @@ Routine FirebaseDatabaseManager::RemoveOutdatedRecord(std::string path) {
   DataManager::Instance->firebaseNeedRemove = false;
 }
 
+Routine FirebaseDatabaseManager::Upload(std::string userID) {
+  UserSave record = DataManager::User();
+  if (BelongsToAnother(record, userID)) {
+    co_await WaitForRemoteDefaults();
+    record = NewRecord();
+  }
+  SaveUser(userID, std::move(record));
+}
+
 Routine FirebaseDatabaseManager::Merge(std::string userID) {
   Log::Info("(Success) UserData override from Firebase...");
-  // Short lists are filled from the remote defaults.
-  const double deadline = Time::Game() + kRemoteLimit;
-  while (!RemoteManager::IsReady() && Time::Game() <= deadline) co_await NextFrame();
+  co_await WaitForRemoteDefaults();
 
   UserSave& user = DataManager::User();
-  ::UserFirebaseDatabase& record = user.UserFirebaseDatabase;
   auto stored = ::UserFirebaseDatabase::MergeCopy(*UserFirebaseDatabase);
   if (IsUnsentFor(user, userID)) {
-    record = MergeUnsent(user, std::move(stored));
-    SaveUser(userID);
+    UserSave merged = user;
+    merged.UserFirebaseDatabase = MergeUnsent(user, std::move(stored));
+    SaveUser(userID, std::move(merged));
     co_return;
   }
 
+  // The stored record replaces the phone's; and what the phone keeps beside it of another account goes too.
+  if (BelongsToAnother(user, userID)) user = NewRecord();
+  ::UserFirebaseDatabase& record = user.UserFirebaseDatabase;
   record = std::move(stored);
   Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
   Connect(userID);
@@ -175,15 +214,27 @@ Routine FirebaseDatabaseManager::Merge(std::string userID) {
   CompleteLoad();
 }
 
-void FirebaseDatabaseManager::SaveUser(const std::string& userID) {
+// The save holds the record, with its account and the unsent mark, before the cloud does, and the mark goes only once
+// the cloud took the record. So a start killed on the way leaves either the phone's record as it was, whose merge is
+// then made again from the start, or this one marked unsent for the account, which the next start merges with what
+// the cloud holds (adding nothing that it holds already) and sends again.
+void FirebaseDatabaseManager::SaveUser(const std::string& userID, UserSave record) {
+  UserSave& user = DataManager::User();
+  UserSave before = std::exchange(user, std::move(record));
   Connect(userID);
-  if (Service<CloudDatabase>().SetJson(userReference_, CloudJson::Write(DataManager::Record()))) {
+  if (!MarkUnsent(userID) || !DataManager::Instance->Save()) {
+    // Then the cloud must not have it either: the next start tries again with the phone's record as it was.
+    Log::Error("Load => FAIL => Save DataManager");
+    user = std::move(before);
+    userReference_.clear();
+    GoOnWithLocalRecord();
+    return;
+  }
+  if (Service<CloudDatabase>().SetJson(userReference_, CloudJson::Write(user.UserFirebaseDatabase))) {
     Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
-  } else {
-    MarkUnsent(userID);
   }
   Log::Info("Firebase UserFirebaseDatabase Crated and Saved..");
-  CompleteLoad();
+  IsCompletedLoad = true;
 }
 
 // From here on the local record is this user's, and the writers are on.

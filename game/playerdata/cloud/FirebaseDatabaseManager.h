@@ -14,8 +14,10 @@
 // takes the stored record or uploads the local one; after that each change is written field by field.
 //
 // A run that never got the stored record writes nothing and marks the local record unsent, so that the next load
-// keeps it. A write that the cloud refuses leaves the same mark. A record that no account has had yet, such as that of
-// an offline first run, goes to the first account that signs in.
+// keeps it. A write that the cloud refuses leaves the same mark. A record belongs to the account that it was sent as,
+// or that was signed in to while it could not be sent: it is never merged into another account's nor sent as its, and
+// another account with no record in the cloud begins with a new player's. A record that no account has had yet, such
+// as that of an offline first run, goes to the first account that signs in.
 class FirebaseDatabaseManager : public Component {
  public:
   static inline Ref<FirebaseDatabaseManager> Instance;
@@ -78,8 +80,12 @@ class FirebaseDatabaseManager : public Component {
   void LoadData(const std::string& userID);
   Routine Load(std::string userID);
   static Routine RemoveOutdatedRecord(std::string path);
+  // For an account that has no record in the cloud: sends the phone's, or a new player's when the phone's is another
+  // account's.
+  Routine Upload(std::string userID);
   Routine Merge(std::string userID);
-  void SaveUser(const std::string& userID);
+  // Makes `record` the phone's record for the account, and sends it whole.
+  void SaveUser(const std::string& userID, UserSave record);
   void Connect(const std::string& userID);
   void CompleteLoad();
   void GoOnWithLocalRecord();

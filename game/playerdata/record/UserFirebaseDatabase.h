@@ -25,7 +25,8 @@ struct UserFirebaseDatabase {
   void FillLists();
   void FillLists(const DefaultAmounts& amounts);
   // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes, ad removal and the
-  // marks of delivered purchases.
+  // marks of delivered purchases. It adds nothing that this record holds already, so a merge made again after a kill
+  // changes nothing.
   void KeepGainsOf(const UserFirebaseDatabase& other);
 
   bool operator==(const UserFirebaseDatabase&) const = default;

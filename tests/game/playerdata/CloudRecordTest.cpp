@@ -1,4 +1,5 @@
 #include "PlayerTest.h"
+#include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
@@ -169,6 +170,54 @@ TEST_F(CloudRecordTest, AnUnsentRecordNeverReplacesAnotherUsersOrAVeteransOnANew
   phone.services.account = "guest";
   LaunchOver(R"({"coin": 7})");
   EXPECT_EQ(Wallet::Coin(), 7);
+}
+
+// A record belongs to an account, and another account with no record of its own begins afresh on that phone.
+TEST_F(CloudRecordTest, EachAccountOnAPhoneHasARecordOfItsOwn) {
+  const auto signInAs = [&](const std::string& account) {
+    phone.Kill();
+    phone.services.account = account;
+    Launch();
+  };
+  // As on a phone of its own.
+  Launch();
+  const UserFirebaseDatabase newPlayers = Record();
+  const auto expectANewPlayersRecord = [&] {
+    EXPECT_EQ(CloudJson::Write(Record()), CloudJson::Write(newPlayers));
+    EXPECT_EQ(DataManager::User().UserID, Sandbox::CloudUserId(phone.services.account));
+    EXPECT_EQ(InCloud("coin"), 0);
+    EXPECT_EQ(InCloud("iap"), json::array());
+  };
+  Record().iap = {"REMOVE_ADS_ALL"};
+  Record().levelRemoveAd = 2;
+  Record().deliveredPurchases = {"player-1"};
+  Cloud()->UpdateUserIAP();
+  Cloud()->UpdateUserAdLevel();
+  Cloud()->UpdateDeliveredPurchases();
+  Wallet::SetCoin(500);
+  const UserFirebaseDatabase players = Record();
+
+  signInAs("guest");
+  expectANewPlayersRecord();
+  Record().iap = {"TIP_BOX_1"};
+  Cloud()->UpdateUserIAP();
+  Wallet::SetCoin(30);
+  // And each account's record comes back whole, with nothing of the other's.
+  signInAs("player");
+  EXPECT_EQ(Record(), players);
+  signInAs("guest");
+  EXPECT_THAT(Record().iap, ElementsAre("TIP_BOX_1"));
+  EXPECT_EQ(Wallet::Coin(), 30);
+
+  // Signed in during a run on a new phone while the cloud could not be reached, and never sent.
+  ChangePhone();
+  LaunchWith(SandboxService::GamesPlatform, Fault::Fail);
+  phone.Services().SetFault(SandboxService::GamesPlatform, Fault::None);
+  GooglePlayServiceManager::Instance->Login();
+  ASSERT_TRUE(phone.WaitUntil([] { return GooglePlayServiceManager::Instance->IsLogin; }));
+  Wallet::SetCoin(40);
+  signInAs("newcomer");
+  expectANewPlayersRecord();
 }
 
 TEST_F(CloudRecordTest, WhatIsBoughtAfterASignInInMidRunIsNotThrownAway) {
