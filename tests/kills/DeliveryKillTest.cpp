@@ -2,36 +2,23 @@
 // started again. Right after the kill, the phone's save and the cloud record each hold a grant's goods with its mark or
 // neither; after the next start, each goods line is there exactly once, on both sides.
 
-#include <atomic>
-#include <fstream>
-#include <mutex>
-#include <thread>
-
-#include <fcntl.h>
 #include <fmt/ranges.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include "backends/sandbox/core/Documents.h"
-#include "backends/sandbox/core/Json.h"
+#include "KillRun.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/util/MyTimer.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
-#include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
-#include "game/playerdata/save/SaveFile.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "tests/support/ServicesTest.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using kills::Ending;
 
 // What a grant can change, with its mark. A timed good is told by its end, to the hour, since each start runs for its
 // own while.
@@ -89,12 +76,6 @@ struct Goods {
   }
 };
 
-// Ended by itself with this code, or by a kill.
-struct Ending {
-  bool killed = false;
-  int code = 0;
-};
-
 struct Case {
   enum class Then { Deliver, Restore, Spin, BuyHearts };
 
@@ -108,8 +89,6 @@ struct Case {
 
   friend void PrintTo(const Case& scenario, std::ostream* out) { *out << scenario.name; }
 };
-
-fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface<Case> {
  protected:
@@ -164,48 +143,26 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     phone.Frames(3);
   }
 
-  // One start of `playtest deliver` on the folder, killed before step `killBefore` if it gets that far.
+  static std::vector<std::string> Flags(const Case& scenario) {
+    switch (scenario.then) {
+      case Case::Then::Deliver:
+        return {};
+      case Case::Then::Restore:
+        return {"--restore"};
+      case Case::Then::Spin:
+        return {"--spin"};
+      case Case::Then::BuyHearts:
+        return {"--buy-hearts"};
+    }
+    return {};
+  }
   static Ending Start(const fs::path& folder, const Case& scenario, long killBefore) {
-    std::vector<std::string> settings{"LD_PRELOAD=" + (BuildFolder() / "libstep-killer.so").string(),
-                                      fmt::format("KILL_BEFORE_STEP={}", killBefore),
-                                      "STEP_COUNT_FILE=" + (folder / "steps").string()};
-    for (char** each = environ; *each; ++each) settings.emplace_back(*each);
-    std::vector<std::string> arguments{(BuildFolder() / "playtest").string(), "deliver", folder.string()};
-    if (scenario.then == Case::Then::Restore) arguments.emplace_back("--restore");
-    if (scenario.then == Case::Then::Spin) arguments.emplace_back("--spin");
-    if (scenario.then == Case::Then::BuyHearts) arguments.emplace_back("--buy-hearts");
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, (folder / "log").c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0644);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, arguments[0].c_str(), &files, nullptr, Pointers(arguments).data(),
-                                    Pointers(settings).data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return kills::Deliver(folder, Flags(scenario), {.killBefore = killBefore});
   }
-  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-  }
-
   static Goods OnThePhone(const fs::path& folder) {
-    std::ifstream file(folder / "data" / DataManager::Directory / DataManager::File, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
-    return Goods::Of(SaveFile::Read(bytes).UserFirebaseDatabase);
+    return Goods::Of(kills::SaveOnThePhone(folder).UserFirebaseDatabase);
   }
-  static Goods InTheCloud(const fs::path& folder) {
-    const Documents server(folder / "services" / "servers.db", true);
-    const std::string record = server.Get("cloud/Users/" + Sandbox::CloudUserId("player")).dump();
-    return Goods::Of(CloudJson::Read<UserFirebaseDatabase>(record).value());
-  }
+  static Goods InTheCloud(const fs::path& folder) { return Goods::Of(kills::RecordInTheCloud(folder).value()); }
 
   // What went wrong in the start killed before that step and in the start after it; nothing when all went well. Right
   // after the kill, the phone and the cloud each hold the goods as they were before, or as they are after, a delivery.
@@ -241,29 +198,15 @@ TEST_P(DeliveryKillTest, EachGoodsLineIsThereOnceAfterAKillBeforeAnyStep) {
   Prepare(scenario);
   const fs::path unharmed = folder_ / "unharmed";
   fs::copy(folder_ / "seed", unharmed, fs::copy_options::recursive);
-  ASSERT_EQ(Start(unharmed, scenario, 0).code, 0) << std::ifstream(unharmed / "log").rdbuf();
-  long steps = 0;
-  std::ifstream(unharmed / "steps") >> steps;
+  ASSERT_EQ(Start(unharmed, scenario, 0).code, 0) << kills::LogOf(unharmed);
+  const long steps = kills::StepsTaken(unharmed);
   const Goods expected = OnThePhone(unharmed);
   ASSERT_EQ(InTheCloud(unharmed), expected) << expected.Text();
   ASSERT_NE(OnThePhone(folder_ / "seed"), expected) << "nothing was delivered";
   // Before the start, on either side; then after it.
   const std::vector whole{OnThePhone(folder_ / "seed"), InTheCloud(folder_ / "seed"), expected};
 
-  std::atomic<long> next = 1;
-  std::mutex guard;
-  std::map<long, std::string> faults;
-  std::vector<std::jthread> workers(std::max(2u, std::thread::hardware_concurrency() / 3));
-  for (std::jthread& worker : workers) {
-    worker = std::jthread([&] {
-      for (long step = next++; step <= steps; step = next++) {
-        std::string fault = KillAndStartAgain(step, scenario, whole);
-        const std::scoped_lock lock(guard);
-        if (!fault.empty()) faults[step] = std::move(fault);
-      }
-    });
-  }
-  workers.clear();
+  const auto faults = kills::AtEveryStep(steps, [&](long step) { return KillAndStartAgain(step, scenario, whole); });
   std::cout << fmt::format("{}: {} steps, {} of them failed\n", scenario.name, steps, faults.size());
   for (const auto& [step, fault] : faults) ADD_FAILURE() << "killed before step " << step << fault;
   EXPECT_GT(steps, 10);

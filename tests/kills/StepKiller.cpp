@@ -1,9 +1,11 @@
 // Put before a program with LD_PRELOAD, this counts the steps by which it makes a change to a file last: every rename,
 // every sync, and every write into a file, the pages of a database among them. With KILL_BEFORE_STEP=N it kills the
-// program with SIGKILL just before the Nth, as a phone that dies there would; with STEP_COUNT_FILE it writes there how
-// many steps the program took, when it ends by itself. The standard streams do not count.
+// program with SIGKILL just before the Nth, as a phone that dies there would; with FAIL_FROM_STEP=N and FAILING_STEPS=K
+// the Nth step and the K-1 after it fail with ENOSPC and change nothing, as on a full disk; with STEP_COUNT_FILE it
+// writes there how many steps the program took, when it ends by itself. The standard streams do not count.
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,16 +20,21 @@ namespace {
 
 std::atomic<long> steps{0};
 
-long KillBefore() {
-  static const long number = [] {
-    const char* text = std::getenv("KILL_BEFORE_STEP");
-    return text ? std::atol(text) : 0;
-  }();
-  return number;
+long Setting(const char* name) {
+  const char* text = std::getenv(name);
+  return text ? std::atol(text) : 0;
 }
 
-void Step() {
-  if (++steps == KillBefore()) raise(SIGKILL);
+// Answers whether the step is to fail.
+bool Step() {
+  static const long killBefore = Setting("KILL_BEFORE_STEP");
+  static const long failFrom = Setting("FAIL_FROM_STEP");
+  static const long failing = Setting("FAILING_STEPS");
+  const long step = ++steps;
+  if (step == killBefore) raise(SIGKILL);
+  if (failFrom <= 0 || step < failFrom || step >= failFrom + failing) return false;
+  errno = ENOSPC;
+  return true;
 }
 
 bool IsFile(int descriptor) {
@@ -61,50 +68,54 @@ struct Report {
   static auto* const next = Next<signature>(#name); \
   return next(__VA_ARGS__)
 
+// A step that fails answers -1, as the call itself would.
+#define STEP(isStep) \
+  if ((isStep) && Step()) return -1
+
 extern "C" {
 
 int rename(const char* from, const char* to) {
-  Step();
+  STEP(true);
   FORWARD(rename, int(const char*, const char*), from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-  Step();
+  STEP(true);
   FORWARD(renameat, int(int, const char*, int, const char*), fromFolder, from, toFolder, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
-  Step();
+  STEP(true);
   FORWARD(renameat2, int(int, const char*, int, const char*, unsigned), fromFolder, from, toFolder, to, flags);
 }
 
 int fsync(int descriptor) {
-  Step();
+  STEP(true);
   FORWARD(fsync, int(int), descriptor);
 }
 
 int fdatasync(int descriptor) {
-  Step();
+  STEP(true);
   FORWARD(fdatasync, int(int), descriptor);
 }
 
 ssize_t write(int descriptor, const void* bytes, size_t count) {
-  if (IsFile(descriptor)) Step();
+  STEP(IsFile(descriptor));
   FORWARD(write, ssize_t(int, const void*, size_t), descriptor, bytes, count);
 }
 
 ssize_t writev(int descriptor, const iovec* parts, int count) {
-  if (IsFile(descriptor)) Step();
+  STEP(IsFile(descriptor));
   FORWARD(writev, ssize_t(int, const iovec*, int), descriptor, parts, count);
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
-  if (IsFile(descriptor)) Step();
+  STEP(IsFile(descriptor));
   FORWARD(pwrite, ssize_t(int, const void*, size_t, off_t), descriptor, bytes, count, offset);
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t count, off64_t offset) {
-  if (IsFile(descriptor)) Step();
+  STEP(IsFile(descriptor));
   FORWARD(pwrite64, ssize_t(int, const void*, size_t, off64_t), descriptor, bytes, count, offset);
 }
 
