@@ -154,14 +154,14 @@ void Campaign::BringAJoker() {
 }
 
 // The heart popup answers a press for a level at 0 hearts. With coins to spare the player buys a refill, else they wait
-// for the next heart on its clock.
+// for the next heart on its clock. Either counts as a wait.
 bool Campaign::GetAHeartIfNone() {
   if (!Popups::Await(phone_, PanelPopupType::Heart, 0.5f)) return false;
+  ++heartWaits_;
   if (Wallet::Coin() >= kRefillsOfSpareCoins * RemoteManager::Instance->SoftPriceValues.heart.price) {
     Require(Popups::Tap(phone_, PanelPopupType::Heart, "Button Heart_Refill"), "buy a refill of hearts");
     ++purchases_;
   } else {
-    ++heartWaits_;
     Runtime::Current().JumpClock(HeartManager::Instance->PerTime());
   }
   Require(phone_.WaitUntil([] { return HeartManager::Instance->HasHeart(); }, 3), "get a heart");
