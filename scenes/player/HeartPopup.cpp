@@ -17,7 +17,10 @@ void BuildHeartPopup(const Node& root) {
   panel->counterText = kit::Label(clock, kit::kTimer.Left(), {70, -30}, {270, 90});
 
   kit::Text(body, "Heart_Refill", kit::kHeading.Sized(46).Left(), {-205, -215}, {330, 110});
-  panel->priceText = kit::PriceButton(body, {175, -215}, Bind(panel, &HeartPanel::OnClick_Buy), {390, 150});
+  const kit::ButtonParts refill =
+      kit::PriceButton(body, {175, -215}, Bind(panel, &HeartPanel::OnClick_Buy), {390, 150});
+  refill.node->name = "Button Heart_Refill";
+  panel->priceText = refill.label;
   kit::Text(body, "Heart_WatchAd", kit::kHeading.Sized(46).Left(), {-205, -410}, {330, 110});
   kit::AdButton(body, {175, -410}, Bind(panel, &HeartPanel::OnClick_BuyWithAd), {390, 150});
 }

@@ -43,4 +43,5 @@ void BuildOfferPopup(const Node& root) {
   panel->iapButton = shop::BuyButton(body, kProduct, {0, -555}, {540, 180});
   panel->iapButton->manuelInit = true;
   panel->iapButton->Object()->Get<Button>()->onClick.Add(Bind(panel, &OfferValentinePanel::OnClick_Buy));
+  panel->iapButton->onPurchaseComplete.Add(Bind(panel, &OfferValentinePanel::OnPurchaseComplete));
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/level/flow/GameManager.h"
 #include "game/meta/helpers/SupportSelectManager.h"
+#include "game/meta/map/HeartGate.h"
 
 void LeaveLevelPopupPanel::OnEnable() {
   VaskEventManager::StartListening(events::kSupportStoreOpened, this, &LeaveLevelPopupPanel::SetHeartObject);
@@ -35,7 +36,10 @@ void LeaveLevelPopupPanel::SetHeartObject(bool active) {
   brokenHeart->SetActive(active);
 }
 
-void LeaveLevelPopupPanel::OnClick_PlayAgain() { Scenes::Load(Scenes::ActiveName()); }
+void LeaveLevelPopupPanel::OnClick_PlayAgain() {
+  if (!HeartGate::LetsIn()) return OnClick_Close();
+  Scenes::Load(Scenes::ActiveName());
+}
 
 void LeaveLevelPopupPanel::OnClick_Close() {
   Close();

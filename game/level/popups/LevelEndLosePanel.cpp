@@ -7,6 +7,7 @@
 #include "game/level/chef/DumoManager.h"
 #include "game/level/targets/LevelTargetController.h"
 #include "game/level/targets/LevelTargetManager.h"
+#include "game/meta/map/HeartGate.h"
 
 void LevelEndLosePanel::Open() {
   const LevelTargetManager& goals = *LevelTargetManager::Instance;
@@ -26,7 +27,10 @@ void LevelEndLosePanel::Open() {
   chef.PlayAnimation(DumoAnimationState::Lose, true, 1);
 }
 
-void LevelEndLosePanel::OnClick_TryAgain() { Scenes::Load(EnumName(SceneNames::GameScene)); }
+void LevelEndLosePanel::OnClick_TryAgain() {
+  if (!HeartGate::LetsIn()) return OnClick_Close();
+  Scenes::Load(EnumName(SceneNames::GameScene));
+}
 
 void LevelEndLosePanel::OnClick_Close() {
   brokenHeartObject->SetActive(false);

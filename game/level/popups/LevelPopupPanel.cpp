@@ -3,6 +3,7 @@
 #include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/level/targets/LevelTargetInfoController.h"
 #include "game/meta/helpers/SupportSelectManager.h"
+#include "game/meta/map/HeartGate.h"
 
 void LevelPopupPanel::Open() {
   SetLevelInfos();
@@ -20,6 +21,7 @@ void LevelPopupPanel::LoadLevelTargets() const {
 }
 
 void LevelPopupPanel::OnClick_PlayButton() {
+  if (!HeartGate::LetsIn()) return;
   Close();
   SceneTransitionManager::Instance->Transition(TransitionStates::MainToGame);
 }

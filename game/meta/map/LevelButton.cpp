@@ -3,9 +3,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/catalogues/SpriteManager.h"
-#include "game/foundation/panels/PanelManager.h"
 #include "game/level/data/LevelManager.h"
-#include "game/playerdata/hearts/HeartManager.h"
+#include "game/meta/map/HeartGate.h"
 
 void LevelButton::SetIsLevelUnlocked(bool unlocked) {
   isLevelUnlocked_ = unlocked;
@@ -33,11 +32,7 @@ void LevelButton::CheckStars() {
 
 void LevelButton::OnClick_LevelSelector() {
   if (!isLevelUnlocked_) return;
-  if (HeartManager::Instance->HasHeart()) {
-    Choose();
-  } else {
-    PanelManager::Instance->OpenPopup(PanelPopupType::Heart);
-  }
+  if (HeartGate::LetsIn()) Choose();
 }
 
 void LevelButton::Paint(Sprite face, Color number) const {

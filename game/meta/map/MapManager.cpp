@@ -12,6 +12,7 @@
 #include "game/foundation/panels/PanelManager.h"
 #include "game/level/data/LevelHolder.h"
 #include "game/meta/event/GameEventManager.h"
+#include "game/meta/map/HeartGate.h"
 #include "game/meta/map/LevelController.h"
 #include "game/meta/map/MapMoverManager.h"
 #include "game/meta/map/MapPlayButtonController.h"
@@ -48,6 +49,7 @@ void MapManager::OnStart() {
   }
   AnimationChecker(MapMoverManager::Instance->mScrollView->NormalizedPosition());
   ReturnToEventMap();
+  HeartGate::OpenPopupAskedFor();
 }
 
 void MapManager::OnPageChanged(int newPage) const {
@@ -137,7 +139,7 @@ void MapManager::MoveCameraToLastEnteredLevel(bool animated) const {
 }
 
 void MapManager::OnClick_PlayTriangle() {
-  if (!play_.IsRunning()) play_ = StartRoutine(PlayReachedLevel());
+  if (!play_.IsRunning() && HeartGate::LetsIn()) play_ = StartRoutine(PlayReachedLevel());
 }
 
 Routine MapManager::PlayReachedLevel() {

@@ -6,8 +6,8 @@
 #include "engine/scene/Component.h"
 #include "game/meta/store/LimitedTimeIAPOffer.h"
 
-// Looks at the remote offers once, shortly after the start. A valentine offer that is running, and whose buy button the
-// player has never pressed, opens its popup in the first scene that has one.
+// Looks at the remote offers once, shortly after the start. A valentine offer that is running, and that the player has
+// not bought, opens its popup in the first scene that has one.
 class LimitedTimeOffer : public Component {
  public:
   static inline Ref<LimitedTimeOffer> Instance;

@@ -24,7 +24,8 @@ Routine OfferValentinePanel::InitButton() {
 
 void OfferValentinePanel::Open() {
   const auto offer = LimitedTimeOffer::Instance->GetOffer(OfferType::Valentine);
-  if (!offer) return;
+  if (!offer || IsOnItsWay()) return;
+  if (!IsPriced()) return Log::Info("OfferValentinePanel => The store does not know the price of {} yet", ProductId());
   PanelPopupController::Open();
   Populate(*offer);
 }
@@ -42,7 +43,22 @@ std::string OfferValentinePanel::GetPrice(const std::string& productID) {
   return product ? product->localizedPriceString : "";
 }
 
-void OfferValentinePanel::OnClick_Buy() {
+bool OfferValentinePanel::IsPriced() const {
+  const AppStore* store = VaskIAPStoreListener::Instance().StoreController();
+  return store && store->FindProduct(ProductId());
+}
+
+bool OfferValentinePanel::IsOnItsWay() const { return VaskIAPStoreListener::Instance().HoldsPurchaseOf(ProductId()); }
+
+const std::string& OfferValentinePanel::ProductId() const { return iapButton->productId; }
+
+void OfferValentinePanel::OnClick_Buy() { Close(); }
+
+// This comes in the save that holds the goods, so the mark reaches the disk first. A kill between the two leaves the
+// purchase with the store, which offers it again at the next start; this popup's button then delivers it, whether the
+// popup shows or not. The popup may have opened just before such a purchase arrived.
+void OfferValentinePanel::OnPurchaseComplete(VaskIAPButton& /*button*/) {
   Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
-  Close();
+  Prefs::Flush();
+  if (IsOpen()) Close();
 }

@@ -19,8 +19,9 @@ class OfferValentinePanel : public PanelPopupController {
   void OnStart() override { StartRoutine(InitButton()); }
 
   void Populate(const LimitedTimeIAPOffer& offer);
-  // The store button makes the purchase on the same press. However that ends, the offer is not shown again.
+  // The store button makes the purchase on the same press. Only its delivery ends the offer for good.
   void OnClick_Buy();
+  void OnPurchaseComplete(VaskIAPButton& button);
 
   Ref<Label> textHeart, textCoin, textMouth, textOldPrice;
   // Left to this panel to initialise.
@@ -28,4 +29,9 @@ class OfferValentinePanel : public PanelPopupController {
 
  private:
   Routine InitButton();
+  // Offline the store knows no price, and the offer waits for a start that finds one.
+  bool IsPriced() const;
+  // A purchase of it that a kill cut off, which the store holds for this popup's button. It ends the offer.
+  bool IsOnItsWay() const;
+  const std::string& ProductId() const;
 };

@@ -104,6 +104,10 @@ void VaskIAPStoreListener::DeliverHeldPurchases(VaskIAPButton& button) {
   }
 }
 
+bool VaskIAPStoreListener::HoldsPurchaseOf(const std::string& productId) const {
+  return std::ranges::any_of(held_, [&](const Product& each) { return each.definition.id == productId; });
+}
+
 void VaskIAPStoreListener::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
   const std::string& id = product.definition.id;
   const auto buttons = ButtonsFor(id);

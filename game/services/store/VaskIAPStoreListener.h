@@ -32,6 +32,7 @@ class VaskIAPStoreListener : public StoreListener {
 
   void InitiatePurchase(const std::string& productId, Ref<VaskIAPButton> purchaser);
   void DeliverHeldPurchases(VaskIAPButton& button);
+  bool HoldsPurchaseOf(const std::string& productId) const;
 
   void OnInitialized() override;
   void OnInitializeFailed(StoreFailure reason) override;

@@ -11,7 +11,6 @@
 #include "game/meta/quests/QuestManager.h"
 #include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
-#include "game/playerdata/hearts/HeartManager.h"
 
 namespace {
 
@@ -82,7 +81,7 @@ TEST_F(MapTest, DoorsFollowTheReachedLevelAndTheFrontOneOpensOnce) {
   }
 }
 
-TEST_F(MapTest, LevelButtonsNeedAHeartAndThePlayButtonDoesNot) {
+TEST_F(MapTest, LevelButtonsChooseTheirLevelAndThePlayButtonTheReachedOne) {
   Launch(4);
   Tap("Level 5");
   EXPECT_FALSE(IsOpen(PanelPopupType::LevelSelect));
@@ -90,11 +89,6 @@ TEST_F(MapTest, LevelButtonsNeedAHeartAndThePlayButtonDoesNot) {
   Tap("Level 3");
   EXPECT_EQ(LevelHolder::Get().SelectedLevel, 3);
   TapClose(PanelPopupType::LevelSelect);
-
-  for (int i = 0; i < HeartManager::MAXHeart; ++i) HeartManager::Instance->SpendHeart();
-  Tap("Level 3");
-  EXPECT_FALSE(IsOpen(PanelPopupType::LevelSelect));
-  TapClose(PanelPopupType::Heart);
 
   TapText("Map_Play");
   phone.Frames(2);

@@ -1,9 +1,12 @@
 #include "ShopTest.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "game/meta/store/OfferValentinePanel.h"
 #include "game/playerdata/PlayerPrefKey.h"
 
 namespace {
+
+constexpr char kProduct[] = "OFFER_VALENTINE";
 
 // The phone's clock starts on 2 March 2026.
 struct Offer {
@@ -67,38 +70,84 @@ TEST_F(OfferTest, ItWaitsForTheMenuButNotForTheRemoteValues) {
   EXPECT_FALSE(Popups::Await(phone, PanelPopupType::ValentinesOffer, 5));
 }
 
-TEST_F(OfferTest, ItComesBackAfterTheCrossButNotAfterACancelledOrFailedPurchase) {
-  ASSERT_TRUE(Comes());
-  TapClose(PanelPopupType::ValentinesOffer);
-  for (const Fault fault : {Fault::None, Fault::Fail}) {
+TEST_F(OfferTest, ItComesBackUntilItsPurchaseIsDelivered) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool comesBack;
+  };
+  const Case cases[] = {
+      {"closed", [&] { TapClose(PanelPopupType::ValentinesOffer); }, true},
+      {"cancelled",
+       [&] {
+         PressBuy(kProduct);
+         TapText("Sheet_Cancel");
+       },
+       true},
+      {"failed",
+       [&] {
+         phone.Services().SetFault(SandboxService::Store, Fault::Fail);
+         PressBuy(kProduct);
+       },
+       true},
+      {"killed with the store's sheet open, by the next start", [&] { PressBuy(kProduct); }, true},
+      {"bought", [&] { Buy(kProduct); }, false},
+      {"bought, and killed before the save that holds the goods",
+       [&] {
+         Files::BeforeEachStep([](const std::filesystem::path& file, Files::Step) {
+           if (file.filename() == DataManager::File) throw std::system_error(std::make_error_code(std::errc::io_error));
+         });
+         Buy(kProduct);
+       },
+       false},
+  };
+  int player = 0;
+  for (const auto& [what, act, comesBack] : cases) {
+    SCOPED_TRACE(what);
+    SwitchPlayer(fmt::format("player{}", ++player));
     ASSERT_TRUE(Comes());
-    phone.Services().SetFault(SandboxService::Store, fault);
-    PressBuy("OFFER_VALENTINE");
-    if (fault == Fault::None) TapText("Sheet_Cancel");
-    Tap("Tab Shop");
-    EXPECT_FALSE(Comes());
-    EXPECT_EQ(Wallet::Coin(), 0);
-    Prefs::Delete(PlayerPrefKey::OFFER_VALENTINE_BUY);
-    phone.Frames();
+    ASSERT_NO_FATAL_FAILURE(act());
+    phone.Frames(3);
+    for (int start = 0; start < 2; ++start) {
+      EXPECT_EQ(Comes(), comesBack);
+      EXPECT_EQ(Wallet::Coin(), comesBack ? 0 : 777);
+      if (comesBack) TapClose(PanelPopupType::ValentinesOffer);
+    }
   }
 }
 
-TEST_F(OfferTest, ItPaysWhatItPromisedEvenWhenTheStoreStartsLate) {
-  ASSERT_TRUE(Comes(Offer().Json(), SandboxService::Store));
-  phone.Services().SetFault(SandboxService::Store, Fault::None);
-  Buy("OFFER_VALENTINE");
+TEST_F(OfferTest, ItWaitsForAStartWhoseStoreKnowsItsPriceAndThenPaysWhatItPromised) {
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "with the store stalled");
+    ASSERT_TRUE(Comes());
+    TapClose(PanelPopupType::ValentinesOffer);
+    phone.ClearLog();
+    phone.services.offline = offline;
+    EXPECT_FALSE(Comes(Offer().Json(), offline ? std::nullopt : std::optional(SandboxService::Store)));
+    phone.services.offline = false;
+    phone.Services().SetOffline(false);
+    phone.Services().SetFault(SandboxService::Store, Fault::None);
+    EXPECT_FALSE(Popups::Await(phone, PanelPopupType::ValentinesOffer, 5)) << "not in the middle of the run";
+    EXPECT_EQ(phone.Logged("unknown product"), 0);
+    EXPECT_EQ(phone.Logged("not know the price of OFFER_VALENTINE"), 1);
+  }
+  ASSERT_TRUE(Comes());
+  Buy(kProduct);
   EXPECT_EQ(Wallet::Coin(), 777);
 }
 
-TEST_F(OfferTest, APurchaseCutOffByAKillPaysWhatItPromisedOnce) {
+TEST_F(OfferTest, APurchaseCutOffByAKillPaysWhatItPromisedOnceAndEndsTheOffer) {
   ASSERT_TRUE(Comes());
   phone.Services().SetFault(SandboxService::Store, Fault::Stall, "deliver");
-  Buy("OFFER_VALENTINE");
+  Buy(kProduct);
   ASSERT_EQ(Wallet::Coin(), 0);
+  bool hasShown = false;
+  phone.afterFrame = [&] { hasShown = hasShown || (PanelManager::Instance && Panel() && Panel()->IsOpen()); };
   for (int start = 0; start < 2; ++start) {
     EXPECT_FALSE(Comes());
     EXPECT_EQ(Wallet::Coin(), 777);
   }
+  EXPECT_FALSE(hasShown) << "not even for the moment before the delivery";
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ constexpr int kLevelsASitting = 12;
 // An event level follows every third main level, from this one on.
 constexpr int kFirstEventBreak = 6;
 constexpr int kJokerFromLevel = 7;
+// Coins enough for this many refills of hearts buy one; fewer are kept for jokers.
+constexpr int kRefillsOfSpareCoins = 3;
 
 struct Stuck : std::runtime_error {
   using runtime_error::runtime_error;
@@ -59,6 +61,7 @@ class Campaign {
   void Win(LevelName level);
   void Enter(LevelName level, bool bringsJoker);
   void BringAJoker();
+  bool GetAHeartIfNone();
   void TakeABreak(TimeSpan length);
   void CountQuests();
 
@@ -98,7 +101,8 @@ void Campaign::PlayThrough() {
   }
   Require(DataManager::User().valentinesEventBeatLevels == GameEventManager::kRewardCollected,
           "collect the event's reward");
-  Require(Menus::GoToMap(phone_) && phone_.TapText("Map_Play") &&
+  const auto pressPlay = [&] { return Menus::GoToMap(phone_) && phone_.TapText("Map_Play"); };
+  Require(pressPlay() && (!GetAHeartIfNone() || pressPlay()) &&
               Popups::Await(phone_, PanelPopupType::LevelComingSoon) && Menus::GoToMap(phone_),
           "see that the next level is coming soon");
 }
@@ -130,11 +134,7 @@ void Campaign::Enter(LevelName level, bool bringsJoker) {
     return Require(phone_.WaitUntil([] { return Shortcuts::HasArrived("GameScene"); }), "reach the first level");
   }
   Require(Menus::PressLevel(phone_, level), "press level " + level.Text());
-  if (Popups::Await(phone_, PanelPopupType::Heart, 0.5f)) {
-    ++heartWaits_;
-    TakeABreak(3 * HeartManager::Instance->PerTime());
-    Require(Menus::PressLevel(phone_, level), "press level " + level.Text());
-  }
+  if (GetAHeartIfNone()) Require(Menus::PressLevel(phone_, level), "press level " + level.Text());
   if (bringsJoker) BringAJoker();
   Require(Menus::StartLevel(phone_), "start level " + level.Text());
 }
@@ -151,6 +151,21 @@ void Campaign::BringAJoker() {
     tap(PanelPopupType::SupportStore, "Close");
   }
   Require(tap(PanelPopupType::LevelSelect, "Support Joker"), "pick a joker");
+}
+
+// The heart popup answers a press for a level at 0 hearts. With coins to spare the player buys a refill, else they wait
+// for the next heart on its clock. Either counts as a wait.
+bool Campaign::GetAHeartIfNone() {
+  if (!Popups::Await(phone_, PanelPopupType::Heart, 0.5f)) return false;
+  ++heartWaits_;
+  if (Wallet::Coin() >= kRefillsOfSpareCoins * RemoteManager::Instance->SoftPriceValues.heart.price) {
+    Require(Popups::Tap(phone_, PanelPopupType::Heart, "Button Heart_Refill"), "buy a refill of hearts");
+    ++purchases_;
+  } else {
+    Runtime::Current().JumpClock(HeartManager::Instance->PerTime());
+  }
+  Require(phone_.WaitUntil([] { return HeartManager::Instance->HasHeart(); }, 3), "get a heart");
+  return true;
 }
 
 // Closes the game, and comes back to it later.

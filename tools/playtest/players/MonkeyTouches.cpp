@@ -8,7 +8,6 @@
 #include "game/level/flow/GameManager.h"
 #include "game/meta/event/GameEventManager.h"
 #include "game/meta/map/MapManager.h"
-#include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "tools/playtest/phone/BoardCheck.h"
 #include "tools/playtest/phone/Popups.h"
@@ -134,8 +133,9 @@ void Monkey::EnterALevel() {
                               ? LevelName{GameType::Event, reachedInEvent}
                               : LevelName{GameType::Main, Chance(0.6f) ? reached : random_.Range(1, reached + 1)};
   Note("enter level " + level.Text());
-  if (!HeartManager::Instance->HasHeart()) Runtime::Current().JumpClock(std::chrono::hours(1));
   if (!Menus::PressLevel(phone_, level)) return;
+  // Without a heart, whatever is pressed on its popup.
+  if (Popups::Await(phone_, PanelPopupType::Heart, 0.5f)) return PressButtons();
   for (const char* support : {"Support Joker", "Support Bomb"}) {
     if (Chance(0.2f)) phone_.Tap(Scenes::Root()->Find(support), 1);
   }

@@ -4,6 +4,7 @@
 #include "game/foundation/panels/PanelManager.h"
 #include "game/level/flow/GameManager.h"
 #include "game/playerdata/goods/ConsumeData.h"
+#include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/services/signin/LeaderboardManager.h"
 #include "tools/playtest/commands/screens/Scripts.h"
@@ -109,6 +110,29 @@ void Leave(Tour& tour) {
   tour.Shot("left", Popup::LevelLeave);
 }
 
+// The last heart is spent on the way out, and another try leads to the map.
+void NoHeartLeft(Tour& tour) {
+  const auto leaveOneHeart = [] {
+    while (HeartManager::Instance->CurrentHeart() > 1) HeartManager::Instance->SpendHeart();
+  };
+  tour.phone.WriteContent("levels/13-1.json", kHopeless);
+  tour.OpenLevel(13);
+  leaveOneHeart();
+  tour.PlayMoves(3);
+  tour.Close(Popup::ExtraOrder);
+  tour.TapText("Level_TryAgain");
+  tour.Shot("after-a-loss", Popup::Heart);
+
+  HeartManager::Instance->IncreaseHeartAmount(1, ItemType::Time);
+  tour.OpenLevel(4);
+  leaveOneHeart();
+  tour.Tap(GameManager::Instance->settingsButton->Object());
+  tour.TapText("Settings_Quit");
+  tour.TapText("Leave_Confirm");
+  tour.TapText("Level_TryAgain");
+  tour.Shot("after-leaving", Popup::Heart);
+}
+
 void Event(Tour& tour) {
   tour.OpenMenu(5);
   tour.OpenLevel(1, GameType::Event);
@@ -121,9 +145,6 @@ void Event(Tour& tour) {
 }  // namespace
 
 Scripts LevelScripts() {
-  return {{"level-win", Win},
-          {"level-tip-box", TipBox},
-          {"level-lose", Lose},
-          {"level-leave", Leave},
-          {"level-event", Event}};
+  return {{"level-win", Win},     {"level-tip-box", TipBox},       {"level-lose", Lose},
+          {"level-leave", Leave}, {"level-no-heart", NoHeartLeft}, {"level-event", Event}};
 }

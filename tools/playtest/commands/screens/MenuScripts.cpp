@@ -50,6 +50,15 @@ void Hearts(Tour& tour) {
   for (int i = 0; i < 2; ++i) HeartManager::Instance->SpendHeart();
   tour.Tap("Level 6");
   tour.Shot("none-left", Popup::Heart);
+  tour.Close(Popup::Heart);
+  tour.TapText("Map_Play");
+  tour.Shot("none-left-to-play", Popup::Heart);
+  tour.Close(Popup::Heart);
+  HeartManager::Instance->IncreaseHeartAmount(1, ItemType::Time);
+  tour.Tap("Level 6");
+  HeartManager::Instance->SpendHeart();
+  tour.TapText("Level_Play");
+  tour.Shot("none-left-to-start", Popup::Heart);
   tour.TapText("Kit_Free");
   tour.Shot("rewarded-ad", "Ad_RewardIn");
   tour.OpenMenu(6);
