@@ -34,16 +34,15 @@ PurchaseHandling VaskIAPButton::ProcessPurchase(const Product& purchase) {
 void VaskIAPButton::ProcessIAP(const Product& product) {
   const ProductType type = product.definition.type;
   const bool isDelivered = PurchaseManager::IsDelivered(product);
-  bool isHandedOn = false;  // to PurchaseManager, which reports it too
-  if (onPurchaseComplete.HasListeners() && !fireWithPurchaseManager) {
-    onPurchaseComplete.Emit(*this);
-  } else if (autoFirePurchaseManager && type != ProductType::Subscription) {
-    // PurchaseManager tells the store itself, once the goods, what the screen counts for them and the report are safe.
+  // Bound handlers run in PurchaseManager's place; or else PurchaseManager runs them itself, with the goods, and tells
+  // the store once the goods, what the screen counts for them and the report are safe.
+  const bool runsInstead = onPurchaseComplete.HasListeners() && !fireWithPurchaseManager;
+  const bool isHandedOn = !runsInstead && autoFirePurchaseManager && type != ProductType::Subscription;
+  if (isHandedOn) {
     consumePurchase = false;
-    isHandedOn = true;
     if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
     if (type == ProductType::Consumable) PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
-  } else if (autoFirePurchaseManager) {
+  } else if (runsInstead || autoFirePurchaseManager) {
     onPurchaseComplete.Emit(*this);
   }
 
