@@ -110,7 +110,7 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
     phone.config.startTime -= std::chrono::minutes(5);
     phone.config.syncToDisk = true;
     phone.Start();
-    // The offer's own button delivers its purchase, when the offer shows at the next start.
+    // The offer's own button, in the main menu whether the offer shows or not, delivers its purchase at the next start.
     const bool isOffer = std::ranges::count(scenario.products, "OFFER_VALENTINE") > 0;
     if (!isOffer) Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
     OpenMenu();

@@ -6,6 +6,7 @@
 #include "platform/CloudDatabase.h"
 #include "platform/EventAnalytics.h"
 #include "platform/GamesPlatform.h"
+#include "platform/ProductAnalytics.h"
 #include "platform/RemoteConfiguration.h"
 #include "platform/SocialNetwork.h"
 #include "tests/support/EngineTest.h"
@@ -153,6 +154,22 @@ TEST_F(SandboxTest, AFaultMeetsTheCallsItNamesAndAStalledAnswerComesWhenItIsLift
   sandbox->SetFault(SandboxService::Database, Fault::None);
   Frames();
   EXPECT_EQ(read.Value().json, "1");
+}
+
+// A game reports a sale again until it is sure that the service holds it, even across a restart.
+TEST_F(SandboxTest, ASaleToldAgainUnderItsTransactionIsCountedOnce) {
+  const auto sell = [](const std::string& transaction) {
+    return Service<ProductAnalytics>().Business({.cents = 299, .transactionId = transaction});
+  };
+  const auto sales = [&] {
+    return std::ranges::count(sandbox->Analytics(AnalyticsService::Product), "business", &AnalyticsRecord::name);
+  };
+  EXPECT_TRUE(sell("ayse-1"));
+  EXPECT_TRUE(sell("ayse-1"));
+  EXPECT_TRUE(sell("ayse-2"));
+  Launch("ayse");
+  EXPECT_TRUE(sell("ayse-2"));
+  EXPECT_EQ(sales(), 2);
 }
 
 TEST_F(SandboxTest, RemoteValuesAreWrittenOnceAndThePhoneKeepsTheLastGoodOnes) {
