@@ -176,7 +176,7 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
   // after it. And with the sales: each reported at most once, and every one once `isDelivered`.
   static std::string Check(const fs::path& folder, std::string_view when, bool isDelivered,
                            const std::vector<Goods>& whole, bool cloudMayLag = false) {
-    std::string fault;
+    std::string fault = OfferCheck(folder, when, isDelivered, whole);
     try {
       for (const auto& [where, goods] : {std::pair("phone", OnThePhone(folder)), {"cloud", InTheCloud(folder)}}) {
         const bool mayBeBehind = cloudMayLag && where == std::string_view("cloud") && kills::IsMarkedUnsent(folder);
@@ -195,6 +195,15 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
       }
     }
     return fault;
+  }
+
+  // The limited-time offer ends with its delivery, whose save comes after the mark.
+  static std::string OfferCheck(const fs::path& folder, std::string_view when, bool isDelivered,
+                                const std::vector<Goods>& whole) {
+    if (std::ranges::count(GetParam().products, "OFFER_VALENTINE") == 0) return "";
+    const bool isBought = kills::Preferences(folder).value(PlayerPrefKey::OFFER_VALENTINE_BUY, 0) > 0;
+    const bool isOnThePhone = OnThePhone(folder) == whole.back();
+    return (isDelivered || isOnThePhone) && !isBought ? fmt::format("; {} the offer was not ended", when) : "";
   }
 
   // A player whose restore was cut off before it showed anywhere presses the button again; one that shows on either

@@ -140,11 +140,15 @@ inline std::string KillAndStartAgain(const fs::path& folder, const std::vector<s
   return fault;
 }
 
-// Whether the phone's record is marked to be sent to the cloud at the next start.
-inline bool IsMarkedUnsent(const fs::path& folder) {
+inline Json Preferences(const fs::path& folder) {
   std::ifstream file(folder / "data" / "preferences.json");
   const Json preferences = ParseJson(std::string(std::istreambuf_iterator<char>(file), {}));
-  return preferences.is_object() && !preferences.value(PlayerPrefKey::UNSENT_RECORD_USER, "").empty();
+  return preferences.is_object() ? preferences : Json::object();
+}
+
+// Whether the phone's record is marked to be sent to the cloud at the next start.
+inline bool IsMarkedUnsent(const fs::path& folder) {
+  return !Preferences(folder).value(PlayerPrefKey::UNSENT_RECORD_USER, "").empty();
 }
 
 // The transactions in the store's book of the account.
