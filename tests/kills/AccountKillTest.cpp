@@ -72,22 +72,40 @@ class AccountKillTest : public ServicesTest {
   }
 
   // Kills a start as the account on a copy of the seed, before each step that an unharmed start takes, and starts it
-  // again; then fails for each step where `check` finds something wrong in the folder.
+  // again; and, on another copy, makes a few steps from each one on fail as on a full disk, once the phone is up, and
+  // starts it again. Then fails for each step where `check` finds something wrong in the folder.
   void KillAtEveryStep(const std::string& account, const std::function<std::string(const fs::path&)>& check) {
     const std::vector<std::string> flags{"--account", account};
     const fs::path unharmed = kills::CopyOfTheSeed(folder_, "unharmed");
     ASSERT_EQ(kills::Deliver(unharmed, flags).code, 0) << kills::LogOf(unharmed);
     const long steps = kills::StepsTaken(unharmed);
-    const auto faults = kills::AtEveryStep(1, steps, [&](long step) {
+    const long phoneUp = kills::FirstStepOfThePhone(unharmed);
+    ASSERT_GT(phoneUp, 0);
+    const auto killed = kills::AtEveryStep(1, steps, [&](long step) {
       const fs::path folder = kills::CopyOfTheSeed(folder_, fmt::format("step-{}", step));
       const std::string fault = kills::KillAndStartAgain(folder, flags, step) + check(folder);
       if (fault.empty()) fs::remove_all(folder);
       return fault;
     });
-    std::cout << fmt::format("{} steps, {} of them failed\n", steps, faults.size());
-    for (const auto& [step, fault] : faults) ADD_FAILURE() << "killed before step " << step << fault;
+    const auto full = kills::AtEveryStep(phoneUp, steps, [&](long step) {
+      const fs::path folder = kills::CopyOfTheSeed(folder_, fmt::format("full-{}", step));
+      std::string fault;
+      kills::Deliver(folder, flags, {.failFrom = step, .failing = kFailingSteps});
+      const kills::Ending again = kills::Deliver(folder, flags);
+      if (again.code != 0) fault += fmt::format("; the start after the full disk ended with {}", again.code);
+      fault += check(folder);
+      if (fault.empty()) fs::remove_all(folder);
+      return fault;
+    });
+    std::cout << fmt::format("{} steps, {} of them failed; a full disk at {} steps, {} failed\n", steps, killed.size(),
+                             steps - phoneUp + 1, full.size());
+    for (const auto& [step, fault] : killed) ADD_FAILURE() << "killed before step " << step << fault;
+    for (const auto& [step, fault] : full) ADD_FAILURE() << "a full disk from step " << step << fault;
     EXPECT_GT(steps, 10);
   }
+
+  // Enough for a save, a cloud write and the preferences to fail together.
+  static constexpr long kFailingSteps = 6;
 
   fs::path folder_;
 };
