@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,15 @@ struct CloudRead {
   // None when nothing is stored.
   std::optional<std::string> json;
 };
+
+struct CloudTransaction {
+  Outcome outcome = Outcome::Completed;
+  // The node as the transaction left it; none when it holds nothing.
+  std::optional<std::string> json;
+};
+
+// What a transaction makes of a node: given the JSON stored there (none when nothing is), the JSON to store instead.
+using CloudChange = std::function<std::string(const std::optional<std::string>& stored)>;
 
 // A path below a node, and the JSON to put there.
 using CloudChild = std::pair<std::string, std::string>;
@@ -47,4 +57,10 @@ class CloudDatabase {
   // another. All of them arrive or none does. Answers as SetJson does.
   virtual bool UpdateChildren(const std::string& path, const std::vector<CloudChild>& children) = 0;
   virtual void Remove(const std::string& path, Callback<Outcome> onRemoved) = 0;
+  // Runs `change` on the node as the server holds it and stores what it answers, nobody else changing the node in
+  // between. It needs the connection and is never queued: offline, or where the write is refused, it fails and stores
+  // nothing. `change` may run more than once, so it depends on nothing but what it is given. Answers later, with the
+  // node as stored; a transaction that stored its change may still fail to answer, so send a change under an id
+  // that the node keeps, and it is applied once.
+  virtual void RunTransaction(const std::string& path, CloudChange change, Callback<CloudTransaction> onDone) = 0;
 };

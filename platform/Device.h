@@ -15,6 +15,8 @@ class Device {
   // Whether this is a sandboxed test build, not one from the store.
   virtual bool IsTestBuild() const = 0;
   virtual bool IsNetworkReachable() const = 0;
+  // A new id that no other call answers, on this phone or any other.
+  virtual std::string UniqueId() = 0;
 
   virtual void CopyToClipboard(const std::string& text) = 0;
   // Opens a web or mail address in the phone's own app for it.

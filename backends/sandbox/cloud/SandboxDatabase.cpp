@@ -72,6 +72,11 @@ void SandboxDatabase::Remove(const std::string& path, Callback<Outcome> onRemove
                       [=](Fault fault) { onRemoved(accepted ? OutcomeOf(fault) : Outcome::Faulted); });
 }
 
+void SandboxDatabase::RunTransaction(const std::string& path, CloudChange /*change*/,
+                                     Callback<CloudTransaction> onDone) {
+  board_.Answer(SandboxService::Database, path, [onDone](Fault) { onDone({Outcome::Faulted}); });
+}
+
 std::optional<std::string> SandboxDatabase::ServerValue(const std::string& path) const {
   const CloudPath place = CloudPath::Parse(path).value();
   return StoredText(place.ValueIn(board_.server.Get(place.DocumentName())));

@@ -22,6 +22,7 @@ class SandboxDatabase : public CloudDatabase, public Tracked {
   bool SetJson(const std::string& path, const std::string& json) override;
   bool UpdateChildren(const std::string& path, const std::vector<CloudChild>& children) override;
   void Remove(const std::string& path, Callback<Outcome> onRemoved) override;
+  void RunTransaction(const std::string& path, CloudChange change, Callback<CloudTransaction> onDone) override;
 
   // The server's own access, which no rule binds.
   std::optional<std::string> ServerValue(const std::string& path) const;

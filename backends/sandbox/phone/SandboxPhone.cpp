@@ -1,7 +1,15 @@
 #include "backends/sandbox/phone/SandboxPhone.h"
 
+#include <random>
+
 #include "engine/core/Runtime.h"
 #include "platform/PhoneScreens.h"
+
+// Drawn from the machine, not from the run's seed: two phones that play the same run must not share an id.
+std::string SandboxPhone::UniqueId() {
+  std::random_device machine;
+  return fmt::format("{:08x}{:08x}{:08x}", machine(), machine(), machine());
+}
 
 void SandboxPhone::CopyToClipboard(const std::string& text) {
   board_.state.clipboard = text;

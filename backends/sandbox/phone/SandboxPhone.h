@@ -14,6 +14,7 @@ class SandboxPhone : public Device, public Haptics, public ShareSheet, public De
   PhonePlatform Platform() const override { return PhonePlatform::Android; }
   bool IsTestBuild() const override { return board_.config.testBuild; }
   bool IsNetworkReachable() const override { return !board_.IsOffline(); }
+  std::string UniqueId() override;
   void CopyToClipboard(const std::string& text) override;
   void OpenUrl(const std::string& url) override;
   void SetTargetFrameRate(int framesPerSecond) override { board_.state.targetFrameRate = framesPerSecond; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "game/playerdata/record/UserSave.h"
@@ -26,8 +28,8 @@ struct OptionalFields {};
 // out while it is empty, so that the record stays as every other reader knows it until it is needed.
 template <class Record, class Field>
 bool IsLeftOut(std::string_view name, const Field& value) {
-  if constexpr (requires { Layout<Record>::kLeftOutWhenEmpty; } && kIsList<Field>) {
-    return value.empty() && name == Layout<Record>::kLeftOutWhenEmpty;
+  if constexpr (requires { Layout<Record>::kLeftOutWhenEmpty; } && requires { value.empty(); }) {
+    return value.empty() && std::ranges::count(Layout<Record>::kLeftOutWhenEmpty, name) > 0;
   } else {
     return false;
   }
@@ -45,7 +47,14 @@ struct Layout<UserSave> : OptionalFields {
     field("blockConsumeInfos", record.blockConsumeInfos);
     field("gotShareReward", record.gotShareReward);
     field("valentinesEventBeatLevels", record.valentinesEventBeatLevels);
+    field("unconfirmedPurchases", record.unconfirmedPurchases);
+    field("unreportedSales", record.unreportedSales);
+    field("unsentChanges", record.unsentChanges);
+    field("changeSource", record.changeSource);
   }
+  // Newer than the first players' records, so each is left out while it is empty: see IsLeftOut.
+  static constexpr std::array<std::string_view, 4> kLeftOutWhenEmpty{"unconfirmedPurchases", "unreportedSales",
+                                                                     "unsentChanges", "changeSource"};
 };
 
 template <>
@@ -70,9 +79,12 @@ struct Layout<UserFirebaseDatabase> : OptionalFields {
     field("nextHeartTimeInfo", record.nextHeartTimeInfo);
     field("infiniteHeartTimeInfo", record.infiniteHeartTimeInfo);
     field("deliveredPurchases", record.deliveredPurchases);
+    field("boughtOffers", record.boughtOffers);
+    field("appliedChanges", record.appliedChanges);
   }
-  // Newer than the first players' records, so it is left out while it is empty: see IsLeftOut.
-  static constexpr char kLeftOutWhenEmpty[] = "deliveredPurchases";
+  // Newer than the first players' records, so each is left out while it is empty: see IsLeftOut.
+  static constexpr std::array<std::string_view, 3> kLeftOutWhenEmpty{"deliveredPurchases", "boughtOffers",
+                                                                     "appliedChanges"};
 };
 
 template <>

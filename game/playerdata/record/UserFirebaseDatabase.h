@@ -51,4 +51,9 @@ struct UserFirebaseDatabase {
   // The store's transaction ids of the latest purchases whose goods this record holds, oldest first. A purchase that
   // the store offers again is delivered only when it is not here.
   std::vector<std::string> deliveredPurchases;
+  // The product ids of the limited-time offers that the player bought, each of which sells once.
+  std::vector<std::string> boughtOffers;
+  // Which changes sent from the phones this record holds: for each source of changes, "<source>:<number>" of its
+  // latest. A change sent again, after a kill say, is then applied once.
+  std::vector<std::string> appliedChanges;
 };

@@ -28,4 +28,14 @@ struct UserSave {
   std::vector<BlockConsumeInfo> blockConsumeInfos;
   bool gotShareReward = false;
   int valentinesEventBeatLevels = 0;
+  // What the phone still owes outside for what this record holds. Each is done once the save that holds it has gone
+  // through, and dropped from here once done; every receiver drops a repeat.
+  // The purchases, as ProductJson texts, whose goods are here and that the store has not been told of yet.
+  std::vector<std::string> unconfirmedPurchases;
+  // The sales, as ProductJson texts, that the analytics services have not taken yet.
+  std::vector<std::string> unreportedSales;
+  // The changes to the cloud's record that the cloud has not confirmed yet, as RecordChange texts, oldest first.
+  std::vector<std::string> unsentChanges;
+  // Names this record's changes among those of every phone: a UniqueId, drawn at its first change.
+  std::string changeSource;
 };

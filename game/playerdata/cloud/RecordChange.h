@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/playerdata/record/UserFirebaseDatabase.h"
+
+// What a phone did to the player's record, kept as a change rather than as values, so that it can be applied to
+// whatever the cloud's record has become since, by other phones too, and so that applying it again changes nothing:
+// - counters (coins, hearts within their cap, each power-up and support) add up what the change added or took;
+// - the lists of things owned (one-time products, tip boxes, marks of delivered purchases, bought offers) are united;
+// - best scores keep the best, the ad removal level the higher;
+// - timers that give something (infinite hearts, each kind of free tip box) keep the later end;
+// - a trophy or the quest that the change moved on within one tier moves on by as much; any other field, and a
+//   trophy or quest that changed more than that, takes the change's value.
+// A first run's change is the whole record of a run that began from a fresh one: it joins the account's record as
+// FirstRunGains tells, or becomes it where the cloud has none.
+//
+// A change is stored and sent as a JSON text: {"id": "<source>:<number>", ...}. The cloud's record keeps, in
+// appliedChanges, the number of the latest change of each source that it holds, and the numbers of one source rise.
+namespace RecordChange {
+
+// The change that turns `before` into `after`; none when they do not differ.
+std::optional<std::string> Between(const UserFirebaseDatabase& before, const UserFirebaseDatabase& after,
+                                   const std::string& id);
+// The change of a first run that ended as `played`.
+std::string FirstRun(const UserFirebaseDatabase& played, const std::string& id);
+
+// "<source>:<number>".
+std::string Id(const std::string& source, int number);
+// The change's id; empty for a text that is no change.
+std::string IdOf(const std::string& change);
+// The highest number of `source` among the changes and the record's appliedChanges; 0 when there is none.
+int LatestNumber(const std::string& source, const std::vector<std::string>& changes,
+                 const UserFirebaseDatabase& record);
+
+// `record` with the change applied. It does not look at appliedChanges.
+UserFirebaseDatabase Apply(UserFirebaseDatabase record, const std::string& change);
+// What the cloud's record becomes with `changes` applied, oldest first, each that it does not hold yet, with
+// appliedChanges updated. Where the cloud holds no record, the phone's `whole` record, which holds every change
+// already, becomes it, with every change counted as applied.
+UserFirebaseDatabase ApplyOnce(std::optional<UserFirebaseDatabase> cloud, const std::vector<std::string>& changes,
+                               const UserFirebaseDatabase& whole);
+
+}  // namespace RecordChange
