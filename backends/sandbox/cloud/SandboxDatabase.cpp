@@ -1,6 +1,9 @@
 #include "backends/sandbox/cloud/SandboxDatabase.h"
 
+#include <stdexcept>
+
 #include "backends/sandbox/core/Json.h"
+#include "engine/storage/Files.h"
 
 namespace {
 
@@ -72,9 +75,13 @@ void SandboxDatabase::Remove(const std::string& path, Callback<Outcome> onRemove
                       [=](Fault fault) { onRemoved(accepted ? OutcomeOf(fault) : Outcome::Faulted); });
 }
 
-void SandboxDatabase::RunTransaction(const std::string& path, CloudChange /*change*/,
-                                     Callback<CloudTransaction> onDone) {
-  board_.Answer(SandboxService::Database, path, [onDone](Fault) { onDone({Outcome::Faulted}); });
+// Under Fault::Rubbish the server takes the change but its answer is lost on the way, as the contract allows.
+void SandboxDatabase::RunTransaction(const std::string& path, CloudChange change, Callback<CloudTransaction> onDone) {
+  board_.Answer(SandboxService::Database, path, [=, this](Fault fault) {
+    if (fault == Fault::Fail) return onDone({Outcome::Faulted});
+    const CloudTransaction done = TransactNow(path, change);
+    onDone(fault == Fault::Rubbish ? CloudTransaction{Outcome::Faulted} : done);
+  });
 }
 
 std::optional<std::string> SandboxDatabase::ServerValue(const std::string& path) const {
@@ -141,15 +148,55 @@ bool SandboxDatabase::Write(const Writes& writes) {
     } else {
       Queue(writes);
     }
-    board_.phone.Update(DocumentOf(writes), [&](Json& cached) {
-      if (!cached.contains(kCached)) return;
-      for (const auto& [path, json] : writes) CloudPath::Parse(path).value().SetIn(cached[kCached], ParseJson(json));
-    });
+    KeepInCache(writes);
     return true;
   } catch (const std::exception& error) {
     Log::Warning("Cloud database => The write of {} was refused: {}", writes.front().first, error.what());
     return false;
   }
+}
+
+// Only a record that the phone has seen is cached.
+void SandboxDatabase::KeepInCache(const Writes& writes) {
+  board_.phone.Update(DocumentOf(writes), [&](Json& cached) {
+    if (!cached.contains(kCached)) return;
+    for (const auto& [path, json] : writes) CloudPath::Parse(path).value().SetIn(cached[kCached], ParseJson(json));
+  });
+}
+
+// The queue goes first, for its writes are older: sent after the change, they would undo it.
+CloudTransaction SandboxDatabase::TransactNow(const std::string& path, const CloudChange& change) {
+  const auto place = Admit(path, Access::Write);
+  if (!place) return {Outcome::Faulted};
+  SendQueue();
+  if (!queue_.empty() || !IsConnected(path)) return {Outcome::Faulted};
+  Json stored;
+  try {
+    stored = ChangeOnServer(*place, change);
+  } catch (const std::exception& error) {
+    Log::Warning("Cloud database => The transaction of {} was refused: {}", path, error.what());
+    return {Outcome::Faulted};
+  }
+  // The server holds the change now, so a phone that cannot keep its copy only has an older one to read offline.
+  try {
+    KeepInCache({{path, JsonText(stored)}});
+  } catch (const std::exception& error) {
+    Log::Warning("Cloud database => The phone's copy of {} lags behind the cloud: {}", path, error.what());
+  }
+  return {Outcome::Completed, StoredText(stored)};
+}
+
+// Answers the node as stored. Text that is not JSON rolls the record back untouched.
+Json SandboxDatabase::ChangeOnServer(const CloudPath& place, const CloudChange& change) {
+  Json stored;
+  Files::ReportStep(place.DocumentName(), Files::Step::Write);
+  board_.server.Update(place.DocumentName(), [&](Json& record) {
+    const std::string json = change(StoredText(place.ValueIn(record)));
+    if (!Json::accept(json)) throw std::invalid_argument("the change answered text that is not JSON");
+    place.SetIn(record, Json::parse(json));
+    stored = place.ValueIn(record);
+  });
+  return stored;
 }
 
 // A later write of the same node replaces one that is still waiting; an update of several children stays whole.

@@ -38,6 +38,9 @@ class SandboxDatabase : public CloudDatabase, public Tracked {
   nlohmann::ordered_json Fetch(const CloudPath& place);
   CloudRead ReadNow(const std::string& path);
   bool Write(const Writes& writes);
+  void KeepInCache(const Writes& writes);
+  CloudTransaction TransactNow(const std::string& path, const CloudChange& change);
+  nlohmann::ordered_json ChangeOnServer(const CloudPath& place, const CloudChange& change);
   void Queue(const Writes& writes);
   void SetServerValues(const Writes& writes);
   void SendQueue();
