@@ -51,7 +51,7 @@ std::optional<ChangeId> ParseId(const std::string& id) {
   return ChangeId{id.substr(0, colon), number};
 }
 
-// The change's JSON; none for a text that is no change.
+// The change's JSON, which holds a good id; none for a text that is no change.
 std::optional<Json> ParseChange(const std::string& text) {
   try {
     Json change = RecordJson::Parse(text);
@@ -327,29 +327,22 @@ void ApplyTo(Record& record, const Json& change) {
   KeepNewestMarks(record);
 }
 
-void WarnUnreadable(const std::string& why) {
-  Log::Warning("Warning => A change to the record cannot be read: {}", why);
+// The change's JSON; none, logged, for a text that is no change.
+std::optional<Json> ReadChange(const std::string& text) {
+  std::optional<Json> change = ParseChange(text);
+  if (!change) Log::Warning("Warning => A text that is no change to the record is left out: {}", text.substr(0, 80));
+  return change;
 }
 
-// The id of a change; none for a text that is no change, which is logged.
-std::optional<ChangeId> ReadId(const std::string& change) {
-  std::optional<ChangeId> id = ParseId(RecordChange::IdOf(change));
-  if (!id) WarnUnreadable(change.substr(0, 80));
-  return id;
-}
+ChangeId IdIn(const Json& change) { return *ParseId(change.at("id").get<std::string>()); }
 
-// `record` with the change applied; none for a text that is no change, which is logged.
-std::optional<Record> Applied(Record record, const std::string& text) {
-  const std::optional<Json> change = ParseChange(text);
-  if (!change) {
-    WarnUnreadable(text.substr(0, 80));
-    return std::nullopt;
-  }
+// `record` with the change applied; none, logged, for a change whose fields cannot be read.
+std::optional<Record> Applied(Record record, const Json& change) {
   try {
-    ApplyTo(record, *change);
+    ApplyTo(record, change);
     return record;
   } catch (const std::exception& error) {
-    WarnUnreadable(error.what());
+    Log::Warning("Warning => A change to the record that cannot be read is left out: {}", error.what());
     return std::nullopt;
   }
 }
@@ -385,8 +378,10 @@ int RecordChange::LatestNumber(const std::string& source, const std::vector<std:
   return LatestAmong(source, ids);
 }
 
-UserFirebaseDatabase RecordChange::Apply(UserFirebaseDatabase record, const std::string& change) {
-  std::optional<UserFirebaseDatabase> changed = Applied(record, change);
+UserFirebaseDatabase RecordChange::Apply(UserFirebaseDatabase record, const std::string& text) {
+  const std::optional<Json> change = ReadChange(text);
+  if (!change) return record;
+  std::optional<UserFirebaseDatabase> changed = Applied(record, *change);
   return changed ? std::move(*changed) : record;
 }
 
@@ -395,18 +390,18 @@ UserFirebaseDatabase RecordChange::ApplyOnce(std::optional<UserFirebaseDatabase>
                                              const UserFirebaseDatabase& whole) {
   if (!cloud) {
     UserFirebaseDatabase record = whole;
-    for (const std::string& change : changes) {
-      if (const std::optional<ChangeId> id = ReadId(change)) CountApplied(record.appliedChanges, *id);
+    for (const std::string& text : changes) {
+      if (const std::optional<Json> change = ReadChange(text)) CountApplied(record.appliedChanges, IdIn(*change));
     }
     return record;
   }
   UserFirebaseDatabase record = std::move(*cloud);
-  for (const std::string& change : changes) {
-    const std::optional<ChangeId> id = ReadId(change);
-    if (!id || IsApplied(record, *id)) continue;
-    if (std::optional<UserFirebaseDatabase> changed = Applied(record, change)) {
+  for (const std::string& text : changes) {
+    const std::optional<Json> change = ReadChange(text);
+    if (!change || IsApplied(record, IdIn(*change))) continue;
+    if (std::optional<UserFirebaseDatabase> changed = Applied(record, *change)) {
       record = std::move(*changed);
-      CountApplied(record.appliedChanges, *id);
+      CountApplied(record.appliedChanges, IdIn(*change));
     }
   }
   return record;

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/util/MyTimer.h"
-#include "game/playerdata/cloud/FirstRunGains.h"
 #include "game/playerdata/cloud/RecordChange.h"
 #include "game/playerdata/remote/RemoteValues.h"
 #include "tests/support/EngineTest.h"
@@ -17,7 +16,6 @@ namespace {
 using Record = UserFirebaseDatabase;
 using nlohmann::json;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using namespace std::chrono_literals;
 
@@ -33,7 +31,7 @@ class RecordChangeTest : public EngineTest {
     return timer.GetSaveData();
   }
 
-  // A record that holds something in every field.
+  // A record played for a while, which the changes below start from.
   static Record Played() {
     Record record = Record::Fresh(kVersion, DefaultAmounts{});
     record.coin = 100;
