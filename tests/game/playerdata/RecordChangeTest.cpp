@@ -43,7 +43,7 @@ class RecordChangeTest : public EngineTest {
     record.quest = {2, 3};
     record.freeTipBox = {{Ending(1h), 3}};
     record.nextHeartTimeInfo = Ending(20min);
-    record.deliveredPurchases = {"GPA.1"};
+    record.deliveredPurchases = {"sale-1"};
     record.appliedChanges = {"tablet:4"};
     return record;
   }
@@ -76,7 +76,7 @@ class RecordChangeTest : public EngineTest {
 TEST_F(RecordChangeTest, TheChangeBetweenTwoRecordsTurnsTheFirstIntoTheSecond) {
   const auto marks = [](int first, int last) {
     std::vector<std::string> marks;
-    for (int mark = first; mark <= last; ++mark) marks.push_back("GPA." + std::to_string(mark));
+    for (int mark = first; mark <= last; ++mark) marks.push_back("sale-" + std::to_string(mark));
     return marks;
   };
   const std::pair<const char*, Edit> kEdits[] = {
@@ -99,7 +99,7 @@ TEST_F(RecordChangeTest, TheChangeBetweenTwoRecordsTurnsTheFirstIntoTheSecond) {
          record.freeTipBox = {{Ending(2h), 3}, {Ending(3h), 1}};
          record.nextHeartTimeInfo = Ending(30min);
          record.infiniteHeartTimeInfo = Ending(1h);
-         record.deliveredPurchases.push_back("GPA.41");
+         record.deliveredPurchases.push_back("sale-41");
          record.boughtOffers = {"OFFER_VALENTINE"};
        }},
       {"counts spent to nothing", [](Record& record) { record.coin = record.heart = 0; }},
@@ -153,11 +153,11 @@ TEST_F(RecordChangeTest, EachStepStopsAtItsEndsAndMeetsTheRecordWhereItStands) {
        [](Record& r) { r.iap = {"NO_ADS", "TIP_BOX_2"}; }, [](Record&) {}},
       {"a best score below the record's", [](Record& r) { r.userLevelScore[2] = 300; },
        [](Record& r) { r.userLevelScore[2] = 900; }, [](Record&) {}},
-      {"a mark beyond the newest fifty", [](Record& r) { r.deliveredPurchases.push_back("GPA.new"); },
-       [](Record& r) { r.deliveredPurchases.resize(Record::kMostDeliveredMarks, "GPA.old"); },
+      {"a mark beyond the newest fifty", [](Record& r) { r.deliveredPurchases.push_back("sale-new"); },
+       [](Record& r) { r.deliveredPurchases.resize(Record::kMostDeliveredMarks, "sale-old"); },
        [](Record& r) {
          r.deliveredPurchases.erase(r.deliveredPurchases.begin());
-         r.deliveredPurchases.push_back("GPA.new");
+         r.deliveredPurchases.push_back("sale-new");
        }},
   };
   for (const Case& each : kCases) {
@@ -258,7 +258,7 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   played.powerUpAmounts[1] += 2;
   played.iap = {"TIP_BOX_2"};
   played.userLevelScore = {0, 900, 120};
-  played.deliveredPurchases = {"GPA.9"};
+  played.deliveredPurchases = {"sale-9"};
   played.boughtOffers = {"OFFER_VALENTINE"};
   played.achievements = {{{1, 0, 7}}, {{4, 0, 2}}};
   played.infiniteHeartTimeInfo = Ending(2h);
@@ -273,7 +273,7 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   EXPECT_EQ(joined.heart, account.heart);
   EXPECT_THAT(joined.iap, ElementsAre("TIP_BOX_2"));
   EXPECT_THAT(joined.userLevelScore, ElementsAre(0, 900, 200));
-  EXPECT_THAT(joined.deliveredPurchases, ElementsAre("GPA.1", "GPA.9"));
+  EXPECT_THAT(joined.deliveredPurchases, ElementsAre("sale-1", "sale-9"));
   EXPECT_THAT(joined.boughtOffers, ElementsAre("OFFER_VALENTINE"));
   EXPECT_THAT(joined.achievements,
               ElementsAre(CapsuleList<int>{{1, 0, 7}}, CapsuleList<int>{{2, 1, 5}}, CapsuleList<int>{{4, 0, 2}}));
@@ -289,7 +289,7 @@ TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsO
   const Edit deliver = [](Record& r) {
     r.coin += 500;
     r.powerUpAmounts[2] += 5;
-    r.deliveredPurchases.push_back("GPA.7");
+    r.deliveredPurchases.push_back("sale-7");
   };
   const std::string onTablet = Change(base, deliver, "tablet:5");
   const std::string onPhone = Change(base, deliver, "phone:1");
@@ -298,7 +298,7 @@ TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsO
     const Record cloud = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {first}, {}), {second, later}, {});
     EXPECT_EQ(cloud.coin, base.coin + 501);
     EXPECT_EQ(cloud.powerUpAmounts[2], base.powerUpAmounts[2] + 5);
-    EXPECT_THAT(cloud.deliveredPurchases, ElementsAre("GPA.1", "GPA.7"));
+    EXPECT_THAT(cloud.deliveredPurchases, ElementsAre("sale-1", "sale-7"));
     EXPECT_THAT(cloud.appliedChanges, UnorderedElementsAre("tablet:5", "phone:2"));
   }
 }
@@ -317,7 +317,7 @@ TEST_F(RecordChangeTest, ATextThatIsNoChangeChangesNothing) {
       R"({"id": "phone:1", "achievements": [{"reached": [1, 0]}]})",
       R"({"id": "phone:1", "quest": {"step": 2}})",
       R"({"id": "phone:1", "firstRun": [1, 2]})",
-      R"({"id": "phone:1", "coin": 5, "deliveredPurchases": "GPA.8"})",
+      R"({"id": "phone:1", "coin": 5, "deliveredPurchases": "sale-8"})",
   };
   const Record record = Played();
   for (const char* text : kTexts) {
