@@ -33,22 +33,6 @@ TimeSpan Remaining(const std::string& timerText) {
                                                      : TimeSpan::zero();
 }
 
-void KeepLaterEnd(std::string& timerText, const std::string& other) {
-  if (Remaining(other) > Remaining(timerText)) timerText = other;
-}
-
-// One timer for each kind of box.
-void KeepLaterEnds(std::vector<FreeTipBoxInfo>& boxes, const std::vector<FreeTipBoxInfo>& others) {
-  for (const FreeTipBoxInfo& other : others) {
-    const auto same = std::ranges::find(boxes, other.type, &FreeTipBoxInfo::type);
-    if (same != boxes.end()) {
-      KeepLaterEnd(same->time, other.time);
-    } else if (Remaining(other.time) > TimeSpan::zero()) {
-      boxes.push_back(other);
-    }
-  }
-}
-
 // The quest runs through a cycle: a later place in it is ahead, and so is more done on the same quest.
 int PlaceInCycle(int questID) {
   if (!QuestManager::Instance) return -1;
@@ -60,24 +44,6 @@ int PlaceInCycle(int questID) {
 std::vector<int> QuestStanding(const std::vector<int>& quest) {
   if (quest.size() < 2) return {};
   return {PlaceInCycle(quest[0]), quest[1]};
-}
-
-void KeepQuestAhead(std::vector<int>& quest, const std::vector<int>& other) {
-  if (QuestStanding(other) > QuestStanding(quest)) quest = other;
-}
-
-// Each trophy is [questID, tier, value]: a higher tier is ahead, and so is more done on the same tier.
-void KeepTrophiesAhead(std::vector<CapsuleList<int>>& trophies, const std::vector<CapsuleList<int>>& others) {
-  for (const CapsuleList<int>& other : others) {
-    if (other.data.size() < 3) continue;
-    const auto same = std::ranges::find_if(
-        trophies, [&](const auto& each) { return !each.data.empty() && each.data[0] == other.data[0]; });
-    if (same == trophies.end()) {
-      trophies.push_back(other);
-    } else if (other.data > same->data) {
-      *same = other;
-    }
-  }
 }
 
 }  // namespace
@@ -93,4 +59,37 @@ void FirstRunGains::AddTo(UserFirebaseDatabase& stored, const UserFirebaseDataba
   KeepLaterEnds(stored.freeTipBox, firstRun.freeTipBox);
   KeepQuestAhead(stored.quest, firstRun.quest);
   KeepTrophiesAhead(stored.achievements, firstRun.achievements);
+}
+
+void FirstRunGains::KeepLaterEnd(std::string& timerText, const std::string& other) {
+  if (Remaining(other) > Remaining(timerText)) timerText = other;
+}
+
+void FirstRunGains::KeepLaterEnds(std::vector<FreeTipBoxInfo>& boxes, const std::vector<FreeTipBoxInfo>& others) {
+  for (const FreeTipBoxInfo& other : others) {
+    const auto same = std::ranges::find(boxes, other.type, &FreeTipBoxInfo::type);
+    if (same != boxes.end()) {
+      KeepLaterEnd(same->time, other.time);
+    } else if (Remaining(other.time) > TimeSpan::zero()) {
+      boxes.push_back(other);
+    }
+  }
+}
+
+void FirstRunGains::KeepQuestAhead(std::vector<int>& quest, const std::vector<int>& other) {
+  if (QuestStanding(other) > QuestStanding(quest)) quest = other;
+}
+
+void FirstRunGains::KeepTrophiesAhead(std::vector<CapsuleList<int>>& trophies,
+                                      const std::vector<CapsuleList<int>>& others) {
+  for (const CapsuleList<int>& other : others) {
+    if (other.data.size() < 3) continue;
+    const auto same = std::ranges::find_if(
+        trophies, [&](const auto& each) { return !each.data.empty() && each.data[0] == other.data[0]; });
+    if (same == trophies.end()) {
+      trophies.push_back(other);
+    } else if (other.data > same->data) {
+      *same = other;
+    }
+  }
 }

@@ -8,12 +8,16 @@
 
 // What a phone did to the player's record, kept as a change rather than as values, so that it can be applied to
 // whatever the cloud's record has become since, by other phones too, and so that applying it again changes nothing:
-// - counters (coins, hearts within their cap, each power-up and support) add up what the change added or took;
+// - counters (coins, hearts within their cap, each power-up and support) add up what the change added or took, and
+//   never go below 0;
 // - the lists of things owned (one-time products, tip boxes, marks of delivered purchases, bought offers) are united;
 // - best scores keep the best, the ad removal level the higher;
 // - timers that give something (infinite hearts, each kind of free tip box) keep the later end;
-// - a trophy or the quest that the change moved on within one tier moves on by as much; any other field, and a
-//   trophy or quest that changed more than that, takes the change's value.
+// - a trophy or the quest that the change moved on within one tier moves on by as much where the record's stands on
+//   that tier too; otherwise the one further on stays, and a trophy that the record lacks is added;
+// - any other field takes the change's value.
+// A change that delivers a purchase whose mark the record holds already is that delivery made on another phone of the
+// account too, and is left out whole. The marks of delivered purchases keep only the newest (kMostDeliveredMarks).
 // A first run's change is the whole record of a run that began from a fresh one: it joins the account's record as
 // FirstRunGains tells, or becomes it where the cloud has none.
 //

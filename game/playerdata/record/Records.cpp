@@ -77,6 +77,7 @@ void UserFirebaseDatabase::KeepGainsOf(const UserFirebaseDatabase& other) {
   AddMissing(ownedTipBox, other.ownedTipBox);
   levelRemoveAd = std::max(levelRemoveAd, other.levelRemoveAd);
   AddMissing(deliveredPurchases, other.deliveredPurchases);
+  AddMissing(boughtOffers, other.boughtOffers);
 }
 
 UserFacebookFirebaseDatabase::UserFacebookFirebaseDatabase(int /*dataVersion*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct DefaultAmounts;
 // The part of the player's record that is mirrored in the cloud under "Users/<id>". Its field names are the keys there.
 struct UserFirebaseDatabase {
   static constexpr int kMostHearts = 5;
+  // A store offers again only purchases that it has not heard of, which are never more than the last few, so
+  // deliveredPurchases keeps the newest of them.
+  static constexpr std::ptrdiff_t kMostDeliveredMarks = 50;
 
   // Every field unset, for a reader to fill.
   UserFirebaseDatabase() = default;
@@ -24,9 +28,9 @@ struct UserFirebaseDatabase {
   // Gives each list the entries that its readers count on; item counts come from the remote defaults, or from these.
   void FillLists();
   void FillLists(const DefaultAmounts& amounts);
-  // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes, ad removal and the
-  // marks of delivered purchases. It adds nothing that this record holds already, so a merge made again after a kill
-  // changes nothing.
+  // Takes what a player can never lose again from `other`: higher best scores, products, tip boxes, ad removal, the
+  // marks of delivered purchases and the bought offers. It adds nothing that this record holds already, so a merge made
+  // again after a kill changes nothing.
   void KeepGainsOf(const UserFirebaseDatabase& other);
 
   bool operator==(const UserFirebaseDatabase&) const = default;
