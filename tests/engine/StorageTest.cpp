@@ -4,6 +4,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Retries.h"
 #include "tests/support/EngineTest.h"
@@ -96,6 +97,22 @@ TEST_F(StorageTest, PreferencesThatGetThroughAgainAreWrittenEveryFrameOnceMore) 
   EXPECT_EQ(disk.tries.size(), 5);
   EXPECT_TRUE(Prefs::IsWritten());
   EXPECT_EQ(log.size(), 2);
+}
+
+TEST_F(StorageTest, ARunHoldsItsDataFolderFromItsStartToItsEnd) {
+  const auto inUse =
+      ThrowsMessage<FolderInUse>(HasSubstr("another game is using the data folder " + config.dataFolder.string()));
+  EXPECT_THAT([&] { FolderLock another(config.dataFolder); }, inUse);
+
+  Prefs::SetInt("level", 3);
+  Frames();
+  runtime.reset();
+  std::optional<FolderLock> another(std::in_place, config.dataFolder);
+  EXPECT_THAT([&] { Runtime second(config); }, inUse);
+  EXPECT_FALSE(Runtime::Exists());
+  another.reset();
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("level"), 3);
 }
 
 TEST_F(StorageTest, AContentErrorNamesFileAndPlace) {
