@@ -87,17 +87,19 @@ void RunFrames(Runtime& runtime, Sandbox& sandbox, Window& window) {
 void Play(Options options) {
   // Decoding a picture or a tune takes megabytes for a moment; with this they go back to the system afterwards.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Both outlive the run.
+  std::optional<Window> window;
+  std::optional<Sandbox> sandbox;
+  // The run holds the data folder before anything is written there, so a second game on it ends having written none.
+  Runtime runtime(Configure(options));
   RequireWritable(options.dataFolder);
   RequireWritable(options.services.servicesFolder);
-  Window window("Tamrel Dumo");
+  window.emplace("Tamrel Dumo");
   options.services.copyToClipboard = Window::CopyToClipboard;
   options.services.openUrl = Window::OpenAddress;
-
-  std::optional<Sandbox> sandbox;  // outlives the run
-  Runtime runtime(Configure(options));
   sandbox.emplace(runtime, options.services);
   StartGame();
-  RunFrames(runtime, *sandbox, window);
+  RunFrames(runtime, *sandbox, *window);
 }
 
 }  // namespace

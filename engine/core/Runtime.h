@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/FolderLock.h"
 
 // The folder "content" beside the running program.
 std::filesystem::path BakedContentFolder();
@@ -29,11 +30,13 @@ struct RuntimeConfig {
 };
 
 // One run of the game: time, chance, files, services and all static state. A run is a function of its config and of
-// what is fed to it between frames. One exists at a time; the next one starts clean.
+// what is fed to it between frames. One exists at a time; the next one starts clean. A run holds its data folder from
+// its start to its end, and no other run, in this process or another, may start on it meanwhile.
 class Runtime {
  public:
+  // Throws FolderInUse, having written nothing, when another run holds the data folder.
   explicit Runtime(RuntimeConfig config);
-  // Ends the run as a kill would: no hook runs and nothing more is saved.
+  // Ends the run as a kill would: no hook runs and nothing more is saved. The data folder is free again afterwards.
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -86,6 +89,8 @@ class Runtime {
   void DeliverAnswers(std::vector<std::function<void()>> answers);
 
   RuntimeConfig config_;
+  // Taken before anything else, and let go after everything.
+  FolderLock folderLock_{config_.dataFolder};
   std::vector<void*> slots_;
   std::vector<std::shared_ptr<void>> owned_;
   std::vector<std::function<void()>> answers_, polls_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Retries.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ Json ReadValues() {
 struct Store {
   Json values = ReadValues();
   bool changed = false;
-  // The last flush failed, which has been logged. Each frame tries again.
-  bool failing = false;
 };
 
 template <class T>
@@ -69,12 +68,15 @@ bool Prefs::IsWritten() { return !PerRun<Store>().changed; }
 bool Prefs::Flush() {
   Store& store = PerRun<Store>();
   if (!store.changed) return true;
+  // Every frame flushes, so a disk that keeps failing would otherwise be written sixty times a second.
+  if (!Retries::IsDue()) return false;
   try {
     Files::Replace(kFile, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
-    store.changed = store.failing = false;
-    return true;
   } catch (const std::exception& error) {
-    if (!std::exchange(store.failing, true)) Log::Error("Prefs => {}", error.what());
+    Retries::Failed("Writing the preferences", error.what());
     return false;
   }
+  store.changed = false;
+  Retries::Succeeded();
+  return true;
 }

@@ -16,8 +16,8 @@ void SetFloat(std::string_view key, float value);
 void SetText(std::string_view key, const std::string& value);
 void Delete(std::string_view key);
 void DeleteAll();
-// Writes any changes now, and answers whether the file holds them all. Changes that could not be written are tried
-// again at the next flush.
+// Writes any changes, and answers whether the file holds them all. While writes fail, a flush tries only when
+// Retries finds a try due, and answers false otherwise; changes that could not be written wait for such a flush.
 bool Flush();
 // Whether the file holds every change.
 bool IsWritten();

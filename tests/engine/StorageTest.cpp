@@ -1,15 +1,42 @@
+#include <cerrno>
+#include <system_error>
+
 #include "engine/localization/Localization.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Retries.h"
 #include "tests/support/EngineTest.h"
 
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 namespace {
 
 using StorageTest = EngineTest;
+
+// A disk that refuses to take the preferences while `full`, and the time of each try to write them.
+struct FullDisk {
+  bool full = true;
+  std::vector<double> tries;
+
+  FullDisk() {
+    Files::BeforeEachStep([this](const std::filesystem::path& path, Files::Step step) {
+      if (path != "preferences.json") return;
+      if (step == Files::Step::Create) tries.push_back(Time::Real());
+      if (full && step == Files::Step::Write) throw std::system_error(ENOSPC, std::generic_category(), path.string());
+    });
+  }
+};
+
+// The gaps between one try and the next.
+std::vector<double> Gaps(const std::vector<double>& tries) {
+  std::vector<double> gaps;
+  for (size_t i = 1; i < tries.size(); ++i) gaps.push_back(tries[i] - tries[i - 1]);
+  return gaps;
+}
 
 TEST_F(StorageTest, PreferencesSurviveAKillAndADamagedFileIsSetAside) {
   Prefs::SetInt("level", 3);
@@ -24,6 +51,68 @@ TEST_F(StorageTest, PreferencesSurviveAKillAndADamagedFileIsSetAside) {
   Restart();
   EXPECT_FALSE(Prefs::Has("level"));
   EXPECT_TRUE(Files::Exists("preferences.json.damaged"));
+}
+
+TEST_F(StorageTest, AFullDiskIsTriedAfterASecondDoublingToAMinuteAndLoggedOnce) {
+  FullDisk disk;
+  for (int second = 0; second < 600; ++second) {
+    Prefs::SetInt("seconds", second);
+    Advance(1);
+  }
+  // Fifteen tries in ten minutes.
+  std::vector<testing::Matcher<double>> gaps;
+  for (double wait = 1; gaps.size() < 14; wait = std::min(wait * 2, 60.0)) {
+    gaps.push_back(testing::DoubleNear(wait, 1.5 * kFrame));
+  }
+  EXPECT_THAT(Gaps(disk.tries), ElementsAreArray(gaps));
+  EXPECT_FALSE(Prefs::Flush());
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_THAT(log[0].text, HasSubstr("No space left on device"));
+
+  // Another write going through tells that there is room again: the preferences follow at once.
+  disk.full = false;
+  Retries::Succeeded();
+  Frames();
+  EXPECT_EQ(disk.tries.size(), 16);
+  EXPECT_TRUE(Prefs::IsWritten());
+  EXPECT_EQ(log.size(), 2);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("seconds"), 599);
+}
+
+TEST_F(StorageTest, PreferencesThatGetThroughAgainAreWrittenEveryFrameOnceMore) {
+  FullDisk disk;
+  Prefs::SetInt("level", 3);
+  Advance(5);
+  disk.full = false;
+  Advance(2.5f);
+  // Tried after 1, 3 and 7 seconds: the last goes through, on the schedule and not at the first frame with room.
+  EXPECT_EQ(disk.tries.size(), 4);
+  EXPECT_NEAR(disk.tries.back() - disk.tries.front(), 7, 1.5 * kFrame);
+  EXPECT_TRUE(Prefs::IsWritten());
+  EXPECT_EQ(Logged("Writes go through again"), 1);
+
+  Prefs::SetInt("level", 4);
+  Frames();
+  EXPECT_EQ(disk.tries.size(), 5);
+  EXPECT_TRUE(Prefs::IsWritten());
+  EXPECT_EQ(log.size(), 2);
+}
+
+TEST_F(StorageTest, ARunHoldsItsDataFolderFromItsStartToItsEnd) {
+  const auto inUse =
+      ThrowsMessage<FolderInUse>(HasSubstr("another game is using the data folder " + config.dataFolder.string()));
+  EXPECT_THAT([&] { FolderLock another(config.dataFolder); }, inUse);
+
+  Prefs::SetInt("level", 3);
+  Frames();
+  runtime.reset();
+  std::optional<FolderLock> another(std::in_place, config.dataFolder);
+  EXPECT_THAT([&] { Runtime second(config); }, inUse);
+  EXPECT_FALSE(Runtime::Exists());
+  another.reset();
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("level"), 3);
 }
 
 TEST_F(StorageTest, AContentErrorNamesFileAndPlace) {

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr float kMostSeconds = 30;
+// Failed writes are tried again up to a minute apart, so a few of them in a row hold a delivery for over a minute.
+constexpr float kMostSecondsToDeliver = 150;
 
 // The store has nothing pending, the record holds every one-time product that the player owns, and the files hold
 // the record and the preferences.
@@ -84,7 +86,7 @@ int DeliverPurchases(const DeliverOptions& options) {
     if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
     if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
     if (options.buyHearts && !BuyHearts(phone)) throw std::runtime_error("could not buy hearts " + Menus::Describe());
-    if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSeconds)) {
+    if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSecondsToDeliver)) {
       throw std::runtime_error("the purchases were not delivered");
     }
   } catch (const std::exception& error) {
