@@ -1,5 +1,6 @@
 #include "backends/sandbox/core/Documents.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -17,10 +18,10 @@ constexpr int kBusyMilliseconds = 5000;
 Documents::Documents(std::filesystem::path file, bool syncToDisk)
     : file_(std::move(file)), database_(nullptr, sqlite3_close) {
   std::filesystem::create_directories(file_.parent_path());
-  int status = Open(syncToDisk);
+  int status = IsPlainlyNoDatabase() ? SQLITE_NOTADB : Open(syncToDisk);
   if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
     database_.reset();
-    Files::SetAside(file_);
+    Files::SetAside(file_, sqlite3_errstr(status));
     status = Open(syncToDisk);
   }
   Check(status);
@@ -37,6 +38,15 @@ int Documents::Open(bool syncToDisk) {
   Execute(syncToDisk ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
                      : "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
   return Execute("CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL) WITHOUT ROWID");
+}
+
+// SQLite takes the journals beside a file that it cannot read for its own and clears them, so a file that plainly
+// holds no database is set aside before it is opened, with its journals whole.
+bool Documents::IsPlainlyNoDatabase() const {
+  constexpr std::string_view kHeader("SQLite format 3", 16);
+  std::string start(kHeader.size(), '\0');
+  std::ifstream file(file_, std::ios::binary);
+  return file.read(start.data(), std::ssize(start)).gcount() > 0 && start != kHeader;
 }
 
 Json Documents::Get(const std::string& name) const {

@@ -25,6 +25,7 @@ class Documents {
 
  private:
   int Open(bool syncToDisk);
+  bool IsPlainlyNoDatabase() const;
   int Execute(const char* sql) const;
   std::string Query(const char* sql, const std::string& name, const std::string& body = {}) const;
   void Check(int status) const;

@@ -15,6 +15,11 @@ namespace {
 
 using testing::HasSubstr;
 
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
 class SandboxTest : public EngineTest {
  protected:
   SandboxTest() { Launch("ayse"); }
@@ -215,6 +220,29 @@ TEST_F(SandboxTest, DamagedFilesAndOddAccountNamesDoNoHarm) {
   EXPECT_EQ(Read(record), "1");
   EXPECT_TRUE(std::filesystem::exists(folder / "services/servers.db.damaged"));
   EXPECT_TRUE(std::filesystem::exists(folder / "services/inbox" / Sandbox::CloudUserId(account)));
+}
+
+// A database is set aside with the journals beside it, which belong to it.
+TEST_F(SandboxTest, DamagedDatabasesAreSetAsideWithTheirJournalsEachUnderANameOfItsOwn) {
+  const std::string servers = (folder / "services/servers.db").string();
+  const std::vector<std::string> copies{".damaged", ".damaged.2"};
+  for (const std::string& copy : copies) {
+    sandbox.reset();
+    std::ofstream(servers) << std::string(1000, 'x') << copy;
+    for (const char* journal : {"-wal", "-shm"}) std::ofstream(servers + journal) << "journal";
+    Launch("ayse");
+    EXPECT_EQ(Logged(servers + " is damaged (file is not a database) and was set aside as servers.db" + copy), 1);
+    Write(ayse, "1");
+    EXPECT_EQ(Read(ayse), "1") << copy;
+  }
+  for (const std::string& copy : copies) {
+    EXPECT_EQ(ReadFile(servers + copy), std::string(1000, 'x') + copy);
+    for (const char* journal : {"-wal", "-shm"}) {
+      EXPECT_EQ(ReadFile(servers + copy + journal), "journal") << copy << journal;
+      EXPECT_FALSE(std::filesystem::exists(servers + journal)) << journal;
+    }
+  }
+  EXPECT_EQ(Logged(" is damaged"), 2);
 }
 
 }  // namespace
