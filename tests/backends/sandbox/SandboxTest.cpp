@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "FullDisk.h"
 #include "backends/sandbox/Sandbox.h"
 #include "platform/Awaited.h"
 #include "platform/CloudAuthentication.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -175,6 +177,33 @@ TEST_F(SandboxTest, ASaleToldAgainUnderItsTransactionIsCountedOnce) {
   Launch("ayse");
   EXPECT_TRUE(sell("ayse-2"));
   EXPECT_EQ(sales(), 2);
+}
+
+// A line cut short, on a full disk, by this game or another that shares the file, takes nothing from the lines after
+// it.
+TEST_F(SandboxTest, ASaleCutShortOnAFullDiskIsToldAgainOnALineOfItsOwn) {
+  const auto sell = [](const std::string& transaction) {
+    return Service<ProductAnalytics>().Business({.cents = 299, .transactionId = transaction});
+  };
+  const auto sales = [&] {
+    std::vector<std::string> transactions;
+    for (const AnalyticsRecord& record : sandbox->Analytics(AnalyticsService::Product)) {
+      if (record.name == "business") transactions.push_back(record.values.at("transactionId"));
+    }
+    return transactions;
+  };
+  const std::filesystem::path file = folder / "services/analytics/product.jsonl";
+  EXPECT_TRUE(sell("ayse-1"));
+  {
+    const FullDisk full(std::filesystem::file_size(file) + 40);
+    EXPECT_FALSE(sell("ayse-2"));
+  }
+  EXPECT_THAT(sales(), ElementsAre("ayse-1"));
+  EXPECT_TRUE(sell("ayse-2"));
+
+  std::ofstream(file, std::ios::app) << R"({"time":"2026-03-02 12:00:00","account":"ayse","name":"busi)";
+  EXPECT_TRUE(sell("ayse-3"));
+  EXPECT_THAT(sales(), ElementsAre("ayse-1", "ayse-2", "ayse-3"));
 }
 
 TEST_F(SandboxTest, RemoteValuesAreWrittenOnceAndThePhoneKeepsTheLastGoodOnes) {
