@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -7,11 +8,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a database keeps beside its file, and takes for its own when a file of its name appears again.
+constexpr std::array<std::string_view, 3> kJournals{"-wal", "-shm", "-journal"};
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) { return path.string() += suffix; }
+
+fs::path DamagedCopy(const fs::path& file, int number) {
+  return WithSuffix(file, number == 1 ? ".damaged" : ".damaged." + std::to_string(number));
+}
+
+bool IsTaken(const fs::path& name) {
+  return fs::exists(name) || std::ranges::any_of(kJournals, [&](std::string_view journal) {
+           return fs::exists(WithSuffix(name, journal));
+         });
+}
 
 struct StepHook {
   std::function<void(const fs::path&, Files::Step)> call = [](const fs::path&, Files::Step) {};
@@ -79,7 +96,17 @@ void Files::Replace(const fs::path& path, std::string_view bytes) {
 
 void Files::Remove(const fs::path& path) { fs::remove(Resolve(path)); }
 
-void Files::SetAside(const fs::path& path) { fs::rename(Resolve(path), Resolve(path).string() + ".damaged"); }
+void Files::SetAside(const fs::path& path, std::string_view why) {
+  const fs::path file = Resolve(path);
+  int number = 1;
+  while (IsTaken(DamagedCopy(file, number))) ++number;
+  const fs::path copy = DamagedCopy(file, number);
+  fs::rename(file, copy);
+  for (std::string_view journal : kJournals) {
+    if (fs::exists(WithSuffix(file, journal))) fs::rename(WithSuffix(file, journal), WithSuffix(copy, journal));
+  }
+  Log::Warning("{} is damaged ({}) and was set aside as {}", file.string(), why, copy.filename().string());
+}
 
 void Files::ReportStep(const fs::path& path, Step step) { PerRun<StepHook>().call(path, step); }
 

@@ -16,8 +16,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // Writes beside the file, syncs and renames, so a crash leaves the old content or the new. Makes missing folders.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 void Remove(const std::filesystem::path& path);
-// Keeps a damaged file under the name plus ".damaged".
-void SetAside(const std::filesystem::path& path);
+// Keeps a damaged file, and the journal files of a database beside it, under the first name that holds nothing yet:
+// the name plus ".damaged", then ".damaged.2", and so on. Logs where it went and `why`.
+void SetAside(const std::filesystem::path& path, std::string_view why);
 
 enum class Step { Create, Write, Sync, Rename };
 // Called ahead of each step of a Replace in this run, and of each step reported below; a test throws from it to fail

@@ -15,8 +15,7 @@ Json ReadValues() {
   try {
     Json values = Json::parse(Files::Read(kFile).value_or("{}"), nullptr, false);
     if (values.is_object()) return values;
-    Log::Warning("Prefs => {} is damaged and was set aside", kFile);
-    Files::SetAside(kFile);
+    Files::SetAside(kFile, "it holds no JSON object");
   } catch (const std::system_error& error) {
     Log::Error("Prefs => {}", error.what());
   }

@@ -38,7 +38,7 @@ std::vector<double> Gaps(const std::vector<double>& tries) {
   return gaps;
 }
 
-TEST_F(StorageTest, PreferencesSurviveAKillAndADamagedFileIsSetAside) {
+TEST_F(StorageTest, PreferencesSurviveAKill) {
   Prefs::SetInt("level", 3);
   Prefs::SetText("name", "Dumo şiş");
   Frames();
@@ -46,11 +46,22 @@ TEST_F(StorageTest, PreferencesSurviveAKillAndADamagedFileIsSetAside) {
   EXPECT_EQ(Prefs::GetInt("level"), 3);
   EXPECT_EQ(Prefs::GetText("name"), "Dumo şiş");
   EXPECT_EQ(Prefs::GetInt("name", -1), -1);
+}
 
-  Files::Replace("preferences.json", "{\"level\": 3, \"na");
-  Restart();
-  EXPECT_FALSE(Prefs::Has("level"));
-  EXPECT_TRUE(Files::Exists("preferences.json.damaged"));
+// Each damaged file is kept apart, so that the next one to be damaged costs nothing of the one before.
+TEST_F(StorageTest, DamagedPreferencesAreSetAsideEachUnderANameOfItsOwn) {
+  const std::vector<std::pair<std::string, std::string>> damages{{"{\"level\": 3, \"na", "preferences.json.damaged"},
+                                                                 {"[\"level\", 3]", "preferences.json.damaged.2"},
+                                                                 {"\xFF\xFE", "preferences.json.damaged.3"}};
+  const std::string file = Files::Resolve("preferences.json").string();
+  for (const auto& [bytes, copy] : damages) {
+    Files::Replace("preferences.json", bytes);
+    Restart();
+    EXPECT_FALSE(Prefs::Has("level"));
+    EXPECT_EQ(Logged(file + " is damaged (it holds no JSON object) and was set aside as " + copy), 1) << copy;
+  }
+  for (const auto& [bytes, copy] : damages) EXPECT_EQ(Files::Read(copy), bytes) << copy;
+  EXPECT_EQ(Logged(" is damaged"), 3);
 }
 
 TEST_F(StorageTest, AFullDiskIsTriedAfterASecondDoublingToAMinuteAndLoggedOnce) {

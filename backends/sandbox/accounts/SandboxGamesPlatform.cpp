@@ -5,6 +5,7 @@
 #include "backends/sandbox/accounts/SandboxAuthentication.h"
 #include "backends/sandbox/core/Account.h"
 #include "backends/sandbox/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "platform/PhoneScreens.h"
 
@@ -31,10 +32,15 @@ Sprite SandboxGamesPlatform::Avatar() const {
 void SandboxGamesPlatform::ReportScore(const std::string& leaderboardId, int score, Callback<bool> onReported) {
   board_.AnswerOnline(SandboxService::GamesPlatform, "report " + leaderboardId, [=, this](Fault fault) {
     if (fault == Fault::Fail) return onReported(false);
-    board_.server.Update(DocumentOf(leaderboardId), [&](Json& scores) {
-      Json& best = scores[board_.config.account];
-      if (best.is_null() || best.get<int>() < score) best = score;
-    });
+    try {
+      board_.server.Update(DocumentOf(leaderboardId), [&](Json& scores) {
+        Json& best = scores[board_.config.account];
+        if (best.is_null() || best.get<int>() < score) best = score;
+      });
+    } catch (const std::runtime_error& error) {  // the servers' disk is full, say
+      Log::Warning("Games platform => the score was not kept: {}", error.what());
+      return onReported(false);
+    }
     onReported(true);
   });
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "backends/sandbox/core/Json.h"
@@ -16,7 +17,7 @@ bool AnalyticsFile::Append(const std::string& name, const EventParameters& value
   if (descriptor_ < 0) {
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
-    descriptor_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    descriptor_ = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor_ < 0) return false;
   }
   Json line{{"time", TimeText(Time::Now())}, {"account", account_}, {"name", name}, {"values", Json::object()}};
@@ -24,10 +25,19 @@ bool AnalyticsFile::Append(const std::string& name, const EventParameters& value
     std::visit([&](const auto& value) { line["values"][each.name] = value; }, each.value);
   }
   // One write a line, so that the lines of two games never mix.
-  const std::string text = JsonText(line) + '\n';
+  const std::string text = (EndsInTornLine() ? "\n" : "") + JsonText(line) + '\n';
   return write(descriptor_, text.data(), text.size()) == std::ssize(text);
 }
 
+// A write cut short, on a full disk say, leaves a torn line at the end of the file, whichever game made it.
+bool AnalyticsFile::EndsInTornLine() const {
+  struct stat status{};
+  char last = '\n';
+  return fstat(descriptor_, &status) == 0 && status.st_size > 0 &&
+         pread(descriptor_, &last, 1, status.st_size - 1) == 1 && last != '\n';
+}
+
+// A torn line is no JSON object, and is skipped.
 std::vector<AnalyticsRecord> AnalyticsFile::Records() const {
   std::vector<AnalyticsRecord> records;
   std::ifstream file(path_);

@@ -15,13 +15,15 @@ class AnalyticsFile {
   AnalyticsFile& operator=(const AnalyticsFile&) = delete;
   ~AnalyticsFile();
 
-  // Answers whether the line reached the file. One that did not is lost, as a real service's would be, unless its
-  // sender tells it again; the next line is tried afresh.
+  // Answers whether the line reached the file whole. One that did not is lost, as a real service's would be, unless
+  // its sender tells it again; the next line is tried afresh, on a line of its own.
   bool Append(const std::string& name, const EventParameters& values);
   // This account's lines.
   std::vector<AnalyticsRecord> Records() const;
 
  private:
+  bool EndsInTornLine() const;
+
   std::string account_;
   std::filesystem::path path_;
   int descriptor_ = -1;

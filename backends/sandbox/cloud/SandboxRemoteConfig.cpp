@@ -2,6 +2,7 @@
 
 #include "backends/sandbox/core/Json.h"
 #include "backends/sandbox/core/TimeText.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -36,10 +37,14 @@ void Store(const std::filesystem::path& file, const Json& values) { Files::Repla
 SandboxRemoteConfig::SandboxRemoteConfig(Switchboard& board)
     : board_(board), file_(board.config.servicesFolder / "remote-config.json") {
   if (Files::Exists(file_)) return;
-  // Of two games that start at once, one writes the file.
-  board_.server.Update("remote configuration lock", [this](Json&) {
-    if (!Files::Exists(file_)) Store(file_, FirstValues());
-  });
+  try {
+    // Of two games that start at once, one writes the file.
+    board_.server.Update("remote configuration lock", [this](Json&) {
+      if (!Files::Exists(file_)) Store(file_, FirstValues());
+    });
+  } catch (const std::exception& error) {  // on a full disk, say; the next start writes it
+    Log::Warning("Remote configuration => {} was not written: {}", file_.string(), error.what());
+  }
 }
 
 void SandboxRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults, Callback<Outcome> onSet) {

@@ -1,5 +1,6 @@
 #include "backends/sandbox/core/Documents.h"
 
+#include <fstream>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -12,38 +13,83 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
+int Run(sqlite3* database, const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); }
+
+// What SQLite answers on a full disk: a write that did not fit, or an index beside the file that could not be made.
+bool IsFull(int status) { return status == SQLITE_FULL || status == SQLITE_IOERR; }
+
 }  // namespace
 
 Documents::Documents(std::filesystem::path file, bool syncToDisk)
-    : file_(std::move(file)), database_(nullptr, sqlite3_close) {
-  std::filesystem::create_directories(file_.parent_path());
-  int status = Open(syncToDisk);
+    : file_(std::move(file)), syncToDisk_(syncToDisk), database_(nullptr, sqlite3_close) {
+  std::error_code folder;
+  std::filesystem::create_directories(file_.parent_path(), folder);
+  int status = IsPlainlyNoDatabase() ? SQLITE_NOTADB : Open();
   if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
-    database_.reset();
-    Files::SetAside(file_);
-    status = Open(syncToDisk);
+    Files::SetAside(file_, sqlite3_errstr(status));
+    status = Open();
   }
-  Check(status);
+  if (status == SQLITE_OK) return;
+  const bool isFull = IsFull(status) || folder == std::errc::no_space_on_device;
+  if (!isFull || !IsNew()) Check(status);
+  Log::Warning("{} holds nothing until there is room to make it: {}", file_.string(), sqlite3_errstr(status));
 }
 
-int Documents::Open(bool syncToDisk) {
+int Documents::Open() const {
+  const int status = Connect(Sharing::WithOtherGames);
+  if (!IsFull(status)) return status;
+  // The games that share the file keep an index beside it, which a full disk may have no room for. This game then
+  // holds the file alone until it ends: it reads the file as it is, and changes it once there is room.
+  const int alone = Connect(Sharing::Alone);
+  if (alone == SQLITE_OK) {
+    Log::Warning("{}: {}; this game holds the file alone until it ends", file_.string(), sqlite3_errstr(status));
+  }
+  return alone;
+}
+
+int Documents::Connect(Sharing sharing) const {
   sqlite3* handle = nullptr;
   const int status = sqlite3_open(file_.c_str(), &handle);
-  database_.reset(handle);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(handle, sqlite3_close);
   if (status != SQLITE_OK) return status;
 
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
+  if (sharing == Sharing::Alone) Run(handle, "PRAGMA locking_mode = EXCLUSIVE");
   // Another running game may hold the file in its own mode, which serves as well.
-  Execute(syncToDisk ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
-                     : "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
-  return Execute("CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL) WITHOUT ROWID");
+  Run(handle, syncToDisk_ ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
+                          : "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
+  const int made =
+      Run(handle, "CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL) WITHOUT ROWID");
+  if (made == SQLITE_OK) database_ = std::move(database);
+  return made;
+}
+
+// SQLite takes the journals beside a file that it cannot read for its own and clears them, so a file that plainly
+// holds no database is set aside before it is opened, with its journals whole.
+bool Documents::IsPlainlyNoDatabase() const {
+  constexpr std::string_view kHeader("SQLite format 3", 16);
+  std::string start(kHeader.size(), '\0');
+  std::ifstream file(file_, std::ios::binary);
+  return file.read(start.data(), std::ssize(start)).gcount() > 0 && start != kHeader;
+}
+
+bool Documents::IsNew() const {
+  std::error_code absent;
+  const auto size = std::filesystem::file_size(file_, absent);
+  return absent || size == 0;
+}
+
+void Documents::Reach() const {
+  if (!database_) Check(Open());
 }
 
 Json Documents::Get(const std::string& name) const {
+  if (!database_ && Open() != SQLITE_OK) return {};
   return ParseJson(Query("SELECT body FROM documents WHERE name = ?", name));
 }
 
 void Documents::Put(const std::string& name, const Json& document) {
+  Reach();
   Query("INSERT OR REPLACE INTO documents VALUES (?, ?)", name, JsonText(document));
 }
 
@@ -58,6 +104,7 @@ bool Documents::TryPut(const std::string& name, const Json& document) {
 }
 
 void Documents::Update(const std::string& name, const std::function<void(Json&)>& change) {
+  Reach();
   Check(Execute("BEGIN IMMEDIATE"));
   try {
     Json document = Get(name);
@@ -70,7 +117,7 @@ void Documents::Update(const std::string& name, const std::function<void(Json&)>
   }
 }
 
-int Documents::Execute(const char* sql) const { return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr); }
+int Documents::Execute(const char* sql) const { return Run(database_.get(), sql); }
 
 // Answers the first column of the first row, if there is one.
 std::string Documents::Query(const char* sql, const std::string& name, const std::string& body) const {

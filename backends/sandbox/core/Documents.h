@@ -10,7 +10,9 @@
 struct sqlite3;
 
 // JSON documents by name in one SQLite file. A change is all or nothing, also under a kill and among several running
-// games. A file that is no database is set aside; any other failure throws std::runtime_error.
+// games. A file that is no database is set aside. On a full disk the documents are read as they are, and a change
+// throws until there is room again, also in a file that could not be made yet, which holds nothing until then. Any
+// other failure throws std::runtime_error.
 class Documents {
  public:
   Documents(std::filesystem::path file, bool syncToDisk);
@@ -24,11 +26,20 @@ class Documents {
   void Update(const std::string& name, const std::function<void(nlohmann::ordered_json&)>& change);
 
  private:
-  int Open(bool syncToDisk);
+  enum class Sharing { WithOtherGames, Alone };
+
+  int Open() const;
+  int Connect(Sharing sharing) const;
+  bool IsPlainlyNoDatabase() const;
+  bool IsNew() const;
+  // Opens the file if it is not open yet, and throws if it cannot.
+  void Reach() const;
   int Execute(const char* sql) const;
   std::string Query(const char* sql, const std::string& name, const std::string& body = {}) const;
   void Check(int status) const;
 
   std::filesystem::path file_;
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  bool syncToDisk_;
+  // Null until the file is open with its table.
+  mutable std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

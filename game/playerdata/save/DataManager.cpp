@@ -55,7 +55,7 @@ bool DataManager::TryOnce() {
   if (state == StateData::Error) return false;
   if (state == StateData::Empty) return Create();
   if (Load()) return true;
-  Attempt("DataManager => Set Aside Error", [] { Files::SetAside(FullPath()); });
+  Attempt("DataManager => Set Aside Error", [] { Files::SetAside(FullPath(), "the record cannot be loaded"); });
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "FullDisk.h"
 #include "backends/sandbox/Sandbox.h"
 #include "platform/Awaited.h"
 #include "platform/CloudAuthentication.h"
@@ -13,7 +14,13 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
 
 class SandboxTest : public EngineTest {
  protected:
@@ -172,6 +179,33 @@ TEST_F(SandboxTest, ASaleToldAgainUnderItsTransactionIsCountedOnce) {
   EXPECT_EQ(sales(), 2);
 }
 
+// A line cut short, on a full disk, by this game or another that shares the file, takes nothing from the lines after
+// it.
+TEST_F(SandboxTest, ASaleCutShortOnAFullDiskIsToldAgainOnALineOfItsOwn) {
+  const auto sell = [](const std::string& transaction) {
+    return Service<ProductAnalytics>().Business({.cents = 299, .transactionId = transaction});
+  };
+  const auto sales = [&] {
+    std::vector<std::string> transactions;
+    for (const AnalyticsRecord& record : sandbox->Analytics(AnalyticsService::Product)) {
+      if (record.name == "business") transactions.push_back(record.values.at("transactionId"));
+    }
+    return transactions;
+  };
+  const std::filesystem::path file = folder / "services/analytics/product.jsonl";
+  EXPECT_TRUE(sell("ayse-1"));
+  {
+    const FullDisk full(std::filesystem::file_size(file) + 40);
+    EXPECT_FALSE(sell("ayse-2"));
+  }
+  EXPECT_THAT(sales(), ElementsAre("ayse-1"));
+  EXPECT_TRUE(sell("ayse-2"));
+
+  std::ofstream(file, std::ios::app) << R"({"time":"2026-03-02 12:00:00","account":"ayse","name":"busi)";
+  EXPECT_TRUE(sell("ayse-3"));
+  EXPECT_THAT(sales(), ElementsAre("ayse-1", "ayse-2", "ayse-3"));
+}
+
 TEST_F(SandboxTest, RemoteValuesAreWrittenOnceAndThePhoneKeepsTheLastGoodOnes) {
   EXPECT_THAT(Remote("eventDates"), HasSubstr(R"("endDateTime":"2026/03/16 12:00:00")"));
   EXPECT_THAT(Remote("limitedTimeIAPOffers"), HasSubstr(R"("end":"2026-03-16 12:00")"));
@@ -215,6 +249,29 @@ TEST_F(SandboxTest, DamagedFilesAndOddAccountNamesDoNoHarm) {
   EXPECT_EQ(Read(record), "1");
   EXPECT_TRUE(std::filesystem::exists(folder / "services/servers.db.damaged"));
   EXPECT_TRUE(std::filesystem::exists(folder / "services/inbox" / Sandbox::CloudUserId(account)));
+}
+
+// A database is set aside with the journals beside it, which belong to it.
+TEST_F(SandboxTest, DamagedDatabasesAreSetAsideWithTheirJournalsEachUnderANameOfItsOwn) {
+  const std::string servers = (folder / "services/servers.db").string();
+  const std::vector<std::string> copies{".damaged", ".damaged.2"};
+  for (const std::string& copy : copies) {
+    sandbox.reset();
+    std::ofstream(servers) << std::string(1000, 'x') << copy;
+    for (const char* journal : {"-wal", "-shm"}) std::ofstream(servers + journal) << "journal";
+    Launch("ayse");
+    EXPECT_EQ(Logged(servers + " is damaged (file is not a database) and was set aside as servers.db" + copy), 1);
+    Write(ayse, "1");
+    EXPECT_EQ(Read(ayse), "1") << copy;
+  }
+  for (const std::string& copy : copies) {
+    EXPECT_EQ(ReadFile(servers + copy), std::string(1000, 'x') + copy);
+    for (const char* journal : {"-wal", "-shm"}) {
+      EXPECT_EQ(ReadFile(servers + copy + journal), "journal") << copy << journal;
+      EXPECT_FALSE(std::filesystem::exists(servers + journal)) << journal;
+    }
+  }
+  EXPECT_EQ(Logged(" is damaged"), 2);
 }
 
 }  // namespace
