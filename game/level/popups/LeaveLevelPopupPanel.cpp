@@ -1,7 +1,6 @@
 #include "game/level/popups/LeaveLevelPopupPanel.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Scenes.h"
 #include "game/foundation/events/EventNames.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/loading/SceneTransitionManager.h"
@@ -36,10 +35,7 @@ void LeaveLevelPopupPanel::SetHeartObject(bool active) {
   brokenHeart->SetActive(active);
 }
 
-void LeaveLevelPopupPanel::OnClick_PlayAgain() {
-  if (!HeartGate::LetsIn()) return OnClick_Close();
-  Scenes::Load(Scenes::ActiveName());
-}
+void LeaveLevelPopupPanel::OnClick_PlayAgain() { HeartGate::StartLevel(); }
 
 void LeaveLevelPopupPanel::OnClick_Close() {
   Close();
