@@ -17,22 +17,30 @@ void LeaveLevelPopupPanel::OnDisable() {
 }
 
 void LeaveLevelPopupPanel::Open() {
+  // Asked first, for leaving takes the heart.
+  const bool costsHeart = GameManager::Instance->DoesLeavingCostHeart();
   if (!GameManager::Instance->LeaveLevel()) return;
+  heartTaken_ = costsHeart;
   SupportSelectManager::Instance->PrepareSupports();
   ShowTitle();
-  brokenHeart->SetActive(true);
+  ShowHeart(true);
   LevelTitledPopup::Open();
 }
 
 void LeaveLevelPopupPanel::Close() {
-  brokenHeart->SetActive(false);
+  ShowHeart(false);
   LevelTitledPopup::Close();
 }
 
 void LeaveLevelPopupPanel::SetHeartObject(bool active) {
   brokenHeartAnimator->Play(brokenHeartAnimator->CurrentState(), 1);
   brokenHeartAnimator->SetEnabled(false);
-  brokenHeart->SetActive(active);
+  ShowHeart(active);
+}
+
+void LeaveLevelPopupPanel::ShowHeart(bool shown) const {
+  brokenHeart->SetActive(shown && heartTaken_);
+  keptHeart->SetActive(shown && !heartTaken_);
 }
 
 void LeaveLevelPopupPanel::OnClick_PlayAgain() { HeartGate::StartLevel(); }
