@@ -136,6 +136,9 @@ TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceF
   };
   OpenStore();
   check();
+  Localization::SetLocale("tr");
+  EXPECT_EQ(std::ranges::count(Texts(BuyButton("PACK_APPETIZE")->Parent()), "1 sa"), 2);
+  Localization::SetLocale("en");
   PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
   check();
 }
