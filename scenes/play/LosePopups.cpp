@@ -24,6 +24,15 @@ Node AddBrokenHeart(const Node& body, Vec2 position, float size) {
   return heart;
 }
 
+// Hidden at first. It stands in the broken heart's place when leaving took none.
+Node AddKeptHeart(const Node& body, Vec2 position) {
+  const Node kept = body->AddChild("Heart kept", position);
+  kit::Icon(kept, "ui/heart", {0, 40}, 190);
+  kit::Text(kept, "Leave_Free", kit::kHeading.Sized(46), {0, -105});
+  kept->SetActive(false);
+  return kept;
+}
+
 void AddRetryButton(const Node& body, float y, Callback<> onClick) {
   kit::TextButton(body, "Level_TryAgain", {0, y}, std::move(onClick), {.size = {600, 170}, .icon = "ui/icon_retry"});
 }
@@ -64,6 +73,7 @@ void BuildLeavePopup(const Node& root) {
   kit::Text(body, "Leave_Heading", kit::kHeading, {0, 445});
   panel->brokenHeart = AddBrokenHeart(body, {0, 255}, 280);
   panel->brokenHeartAnimator = panel->brokenHeart->Get<Animator>();
+  panel->keptHeart = AddKeptHeart(body, {0, 255});
   BuildSupportPicker(body, {0, -110});
   AddRetryButton(body, -450, Bind(panel, &LeaveLevelPopupPanel::OnClick_PlayAgain));
 }

@@ -34,6 +34,7 @@ inline constexpr char kPreparePowerUpPurchaseComplete[] = "PreparePowerUpPurchas
 inline constexpr char kSupportPurchaseComplete[] = "SupportPurchaseComplete";                    // int: a SupportType
 inline constexpr char kPrepareStorePackPurchaseComplete[] = "PrepareStorePackPurchaseComplete";  // text: the bundle
 inline constexpr char kTipBoxPurchaseComplete[] = "TipBoxPurchaseComplete";
+inline constexpr char kPrepareTipBoxPurchaseComplete[] = "PrepareTipBoxPurchaseComplete";  // int: 1 the small box to 3
 
 // Between levels.
 inline constexpr char kQuestCompleted[] = "QuestCompleted";  // text: the quest's id

@@ -4,8 +4,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/level/data/LevelHolder.h"
+#include "game/meta/map/HeartGate.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
+#include "game/playerdata/hearts/HeartManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "platform/Device.h"
 
@@ -14,7 +16,7 @@ using namespace PlayerPrefKey;
 void IntroMenu::OnStart() {
   Service<Device>().SetTargetFrameRate(60);
   Service<Device>().KeepScreenAwake();
-  After(fakeWaitTime, [this] { Leave(); });
+  StartRoutine(Leave());
   StartRoutine(ReportScreen());
 }
 
@@ -23,15 +25,20 @@ Routine IntroMenu::ReportScreen() {
   AnalyticsManager::Instance->Screen("Loading", "Loading");
 }
 
-void IntroMenu::Leave() {
+Routine IntroMenu::Leave() {
+  co_await Seconds(fakeWaitTime);
   if (!Prefs::Has(IS_IT_FIRST_PLAY)) Prefs::SetInt(IS_IT_FIRST_PLAY, 1);
   const bool isFirstPlay = Prefs::GetInt(IS_IT_FIRST_PLAY) > 0;
-  if (isFirstPlay) {
-    // A sign-in comes back through the intro, and an earlier choice of level must not outlive it.
-    LevelHolder::Get() = {};
-    LevelHolder::Get().SelectedLevel = 1;
-  }
   if (!isFirstPlay || Prefs::Has(LAST_ENTERED_LEVEL)) Prefs::SetInt(LAST_ENTERED_LEVEL, 0);
-  SceneTransitionManager::Instance->Transition(isFirstPlay ? TransitionStates::IntroToGame
-                                                           : TransitionStates::IntroToMain);
+  if (!isFirstPlay) {
+    SceneTransitionManager::Instance->Transition(TransitionStates::IntroToMain);
+    co_return;
+  }
+  // A sign-in comes back through the intro, and an earlier choice of level must not outlive it.
+  LevelHolder::Get() = {};
+  LevelHolder::Get().SelectedLevel = 1;
+  // A player who has played on another phone may have no heart left, which only the record from the cloud tells.
+  co_await Until(
+      [] { return FirebaseDatabaseManager::Instance->IsCompletedLoad && HeartManager::Instance->IsReady(); });
+  HeartGate::StartLevel();
 }

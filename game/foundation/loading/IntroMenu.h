@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 // Runs the intro scene. After a short wait it sends a player who has not finished a level yet straight into level 1,
-// and everybody else to the main menu.
+// as long as they have a heart, and everybody else to the main menu.
 class IntroMenu : public Component {
  public:
   float fakeWaitTime = 0;
@@ -12,5 +12,5 @@ class IntroMenu : public Component {
 
  private:
   Routine ReportScreen();
-  void Leave();
+  Routine Leave();
 };

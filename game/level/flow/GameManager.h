@@ -58,7 +58,8 @@ class GameManager : public Component {
   Routine LevelLose();
   // Answers false, and does nothing, when the level is already decided.
   bool LeaveLevel();
-  bool DoesLeavingCostHeart() const { return currentLevel != 1; }
+  // Every level but the tutorial's takes a heart from a player who leaves it.
+  bool DoesLeavingCostHeart() const;
 
  private:
   Routine ReportScreen();

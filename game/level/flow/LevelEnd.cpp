@@ -205,3 +205,9 @@ bool GameManager::LeaveLevel() {
   if (DoesLeavingCostHeart()) HeartManager::Instance->SpendHeart();
   return true;
 }
+
+bool GameManager::DoesLeavingCostHeart() const {
+  const bool isTutorial = !LevelHolder::Get().IsEvent() && currentLevel == 1;
+  // With infinite hearts a player may play on none, and none can be taken.
+  return !isTutorial && HeartManager::Instance->CurrentHeart() > 0;
+}

@@ -1,7 +1,6 @@
 #include "game/level/popups/LeaveLevelPopupPanel.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Scenes.h"
 #include "game/foundation/events/EventNames.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/loading/SceneTransitionManager.h"
@@ -18,28 +17,33 @@ void LeaveLevelPopupPanel::OnDisable() {
 }
 
 void LeaveLevelPopupPanel::Open() {
+  // Asked first, for leaving takes the heart.
+  const bool costsHeart = GameManager::Instance->DoesLeavingCostHeart();
   if (!GameManager::Instance->LeaveLevel()) return;
+  heartTaken_ = costsHeart;
   SupportSelectManager::Instance->PrepareSupports();
   ShowTitle();
-  brokenHeart->SetActive(true);
+  ShowHeart(true);
   LevelTitledPopup::Open();
 }
 
 void LeaveLevelPopupPanel::Close() {
-  brokenHeart->SetActive(false);
+  ShowHeart(false);
   LevelTitledPopup::Close();
 }
 
 void LeaveLevelPopupPanel::SetHeartObject(bool active) {
   brokenHeartAnimator->Play(brokenHeartAnimator->CurrentState(), 1);
   brokenHeartAnimator->SetEnabled(false);
-  brokenHeart->SetActive(active);
+  ShowHeart(active);
 }
 
-void LeaveLevelPopupPanel::OnClick_PlayAgain() {
-  if (!HeartGate::LetsIn()) return OnClick_Close();
-  Scenes::Load(Scenes::ActiveName());
+void LeaveLevelPopupPanel::ShowHeart(bool shown) const {
+  brokenHeart->SetActive(shown && heartTaken_);
+  keptHeart->SetActive(shown && !heartTaken_);
 }
+
+void LeaveLevelPopupPanel::OnClick_PlayAgain() { HeartGate::StartLevel(); }
 
 void LeaveLevelPopupPanel::OnClick_Close() {
   Close();

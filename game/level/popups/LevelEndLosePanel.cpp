@@ -1,7 +1,5 @@
 #include "game/level/popups/LevelEndLosePanel.h"
 
-#include "engine/core/EnumNames.h"
-#include "engine/scene/Scenes.h"
 #include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/level/chef/DumoController.h"
 #include "game/level/chef/DumoManager.h"
@@ -27,10 +25,7 @@ void LevelEndLosePanel::Open() {
   chef.PlayAnimation(DumoAnimationState::Lose, true, 1);
 }
 
-void LevelEndLosePanel::OnClick_TryAgain() {
-  if (!HeartGate::LetsIn()) return OnClick_Close();
-  Scenes::Load(EnumName(SceneNames::GameScene));
-}
+void LevelEndLosePanel::OnClick_TryAgain() { HeartGate::StartLevel(); }
 
 void LevelEndLosePanel::OnClick_Close() {
   brokenHeartObject->SetActive(false);

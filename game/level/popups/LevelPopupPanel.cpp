@@ -1,6 +1,5 @@
 #include "game/level/popups/LevelPopupPanel.h"
 
-#include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/level/targets/LevelTargetInfoController.h"
 #include "game/meta/helpers/SupportSelectManager.h"
 #include "game/meta/map/HeartGate.h"
@@ -21,7 +20,5 @@ void LevelPopupPanel::LoadLevelTargets() const {
 }
 
 void LevelPopupPanel::OnClick_PlayButton() {
-  if (!HeartGate::LetsIn()) return;
-  Close();
-  SceneTransitionManager::Instance->Transition(TransitionStates::MainToGame);
+  if (HeartGate::StartLevel()) Close();
 }

@@ -41,14 +41,18 @@ Node ButtonOfWonLevel() {
 }  // namespace
 
 void CoinSendEffectDisplay::OnStart() {
-  if (!init && TipBoxManager::Instance->gainedCoinRecent > 0) StartRoutine(FlyTips());
+  if (init || TipBoxManager::Instance->gainedCoinRecent <= 0) return;
+  // Held back at once, and not only after the trophies that the win has earned, so that the counter never drops.
+  const int tips = std::min(TipBoxManager::Instance->gainedCoinRecent, Wallet::Coin());
+  HeaderCoinManager::Instance->SetCoinText(std::to_string(Wallet::Coin() - tips));
+  StartRoutine(FlyTips());
 }
 
 Routine CoinSendEffectDisplay::FlyTips() {
   co_await Until([] { return DataManager::User().waitingToShowTrophiesIndexList.empty(); });
   gainedCoin = std::exchange(TipBoxManager::Instance->gainedCoinRecent, 0);
-  heldBack_ = std::min(gainedCoin, Wallet::Coin());
-  HeaderCoinManager::Instance->SetCoinText(std::to_string(Wallet::Coin() - heldBack_));
+  // Coins paid meanwhile, for a trophy's ad say, show the whole balance, and the counter is not set back again.
+  heldBack_ = std::clamp(Wallet::Coin() - HeaderCoinManager::Instance->ShownCoins(), 0, gainedCoin);
   origin_ = ButtonOfWonLevel();
   co_await Seconds(kSecondsBeforeTips);
   SendCoinsToPanel();

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "engine/core/Runtime.h"
+#include "engine/scene/Scenes.h"
+#include "game/foundation/loading/SceneHolder.h"
+#include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/meta/map/MapManager.h"
 #include "game/playerdata/hearts/HeartManager.h"
@@ -12,6 +15,13 @@ namespace {
 struct AskedFor {
   bool heartPopup = false;
 };
+
+bool IsActiveScene(SceneNames scene) { return Scenes::ActiveName() == SceneHolder::GetSceneName(scene); }
+
+void GoToTheMap() {
+  if (IsActiveScene(SceneNames::Intro)) SceneTransitionManager::Instance->Transition(TransitionStates::IntroToMain);
+  if (IsActiveScene(SceneNames::GameScene)) SceneTransitionManager::Instance->Transition(TransitionStates::GameToMain);
+}
 
 }  // namespace
 
@@ -23,6 +33,21 @@ bool HeartGate::LetsIn() {
     PerRun<AskedFor>().heartPopup = true;
   }
   return false;
+}
+
+bool HeartGate::StartLevel() {
+  if (!LetsIn()) {
+    GoToTheMap();
+    return false;
+  }
+  if (IsActiveScene(SceneNames::Intro)) {
+    SceneTransitionManager::Instance->Transition(TransitionStates::IntroToGame);
+  } else if (IsActiveScene(SceneNames::MainMenu)) {
+    SceneTransitionManager::Instance->Transition(TransitionStates::MainToGame);
+  } else {
+    Scenes::Load(SceneHolder::GetSceneName(SceneNames::GameScene));
+  }
+  return true;
 }
 
 void HeartGate::OpenPopupAskedFor() {

@@ -32,7 +32,8 @@ void LevelButton::CheckStars() {
 
 void LevelButton::OnClick_LevelSelector() {
   if (!isLevelUnlocked_) return;
-  if (HeartGate::LetsIn()) Choose();
+  // A level that is not out yet is only announced, and takes no heart.
+  if (IsComingSoon() || HeartGate::LetsIn()) Choose();
 }
 
 void LevelButton::Paint(Sprite face, Color number) const {

@@ -36,6 +36,7 @@ class LevelButton : public Component {
  protected:
   virtual void ShowLock() = 0;
   virtual void Choose() = 0;
+  virtual bool IsComingSoon() const { return false; }
   // By level number.
   virtual std::vector<int> BestScores() const = 0;
   virtual std::string EventName() const { return {}; }

@@ -24,8 +24,10 @@ void LevelController::MarkAsLastEntered() {
 }
 
 void LevelController::Choose() {
-  if (levelID <= MapManager::kLastPlayableLevel) LevelHolder::Get().SelectMainLevel(levelID);
+  if (!MapManager::IsComingSoon(levelID)) LevelHolder::Get().SelectMainLevel(levelID);
   MapManager::OpenLevelPopup(levelID);
 }
+
+bool LevelController::IsComingSoon() const { return MapManager::IsComingSoon(levelID); }
 
 std::vector<int> LevelController::BestScores() const { return DataManager::Record().userLevelScore; }

@@ -12,5 +12,6 @@ class LevelController : public LevelButton {
  private:
   void ShowLock() override;
   void Choose() override;
+  bool IsComingSoon() const override;
   std::vector<int> BestScores() const override;
 };

@@ -139,7 +139,9 @@ void MapManager::MoveCameraToLastEnteredLevel(bool animated) const {
 }
 
 void MapManager::OnClick_PlayTriangle() {
-  if (!play_.IsRunning() && HeartGate::LetsIn()) play_ = StartRoutine(PlayReachedLevel());
+  if (play_.IsRunning()) return;
+  // A level that is not out yet is only announced, and takes no heart.
+  if (IsComingSoon(UserReachedLevel) || HeartGate::LetsIn()) play_ = StartRoutine(PlayReachedLevel());
 }
 
 Routine MapManager::PlayReachedLevel() {
@@ -154,8 +156,8 @@ Routine MapManager::PlayReachedLevel() {
 }
 
 void MapManager::OpenLevelPopup(int level) {
-  PanelManager::Instance->OpenPopup(level <= kLastPlayableLevel ? PanelPopupType::LevelSelect
-                                                                : PanelPopupType::LevelComingSoon);
+  PanelManager::Instance->OpenPopup(IsComingSoon(level) ? PanelPopupType::LevelComingSoon
+                                                        : PanelPopupType::LevelSelect);
 }
 
 void MapManager::AnimationChecker(Vec2 position) const {

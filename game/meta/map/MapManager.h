@@ -36,6 +36,7 @@ class MapManager : public Component {
 
   static inline Ref<MapManager> Instance;
 
+  static bool IsComingSoon(int level) { return level > kLastPlayableLevel; }
   // Opens the level popup for the selected main level, or says that it is coming soon.
   static void OpenLevelPopup(int level);
 

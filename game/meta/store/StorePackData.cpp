@@ -18,6 +18,10 @@ StorePackContent ReadContent(const DataNode& name) {
 
 }  // namespace
 
+const char* TimeAmountKey(BoosterTimeType unit) {
+  return std::array{"Time_Seconds", "Time_Minutes", "Time_Hours"}.at(Index(unit));
+}
+
 bool StorePackContent::Shows(ConsumeType goods) const {
   using enum ConsumeType;
   switch (purchasableType) {

@@ -10,6 +10,9 @@ enum class StorePackType { Bundle, Single };
 enum class PurchasableType { PowerUp, Booster, Heart, Coin };
 enum class BoosterTimeType { Second, Minute, Hour };
 
+// The entry of the string tables that writes a count of this unit, with the count as "{count}": "3h" in English.
+const char* TimeAmountKey(BoosterTimeType unit);
+
 // One thing that a pack's card shows.
 struct StorePackContent {
   // Whether this is where the card shows goods of that kind.

@@ -27,7 +27,7 @@ void StorePurchaseCompletePanel::Listen(bool listens) {
   to(events::kPrepareCoinPurchaseComplete, &StorePurchaseCompletePanel::ShowCoins);
   to(events::kPreparePowerUpPurchaseComplete, &StorePurchaseCompletePanel::ShowPowerUp);
   to(events::kSupportPurchaseComplete, &StorePurchaseCompletePanel::ShowSupport);
-  to(events::kTipBoxPurchaseComplete, &StorePurchaseCompletePanel::ShowTipBox);
+  to(events::kPrepareTipBoxPurchaseComplete, &StorePurchaseCompletePanel::ShowTipBox);
 }
 
 void StorePurchaseCompletePanel::ShowBundle(const std::string& bundleName) {
@@ -62,8 +62,8 @@ void StorePurchaseCompletePanel::ShowSupport(int type) {
        support == SupportType::Bomb ? storePackObjectsData.bombPurchase : storePackObjectsData.jokerPurchase);
 }
 
-void StorePurchaseCompletePanel::ShowTipBox() {
-  Show(Names().GetConsumeName(ConsumeType::tipbox_p1), storePackObjectsData.tipBox);
+void StorePurchaseCompletePanel::ShowTipBox(int box) {
+  Show(Names().GetConsumeName(ConsumeType::tipbox_p1), storePackObjectsData.tipBoxes.at(box - 1));
 }
 
 void StorePurchaseCompletePanel::Show(const std::string& name, const AssetReference& asset) {

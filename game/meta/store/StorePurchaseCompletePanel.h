@@ -13,8 +13,10 @@ class Label;
 struct StorePackObjectsData {
   // By StoreBundleType.
   std::vector<AssetReference> storePackAssetList;
-  AssetReference removeAllAds, removeLiteAds, coinSmall, coinBig, powerUpMouth, powerUpPan, powerUpHat, tipBox,
-      bombPurchase, jokerPurchase;
+  AssetReference removeAllAds, removeLiteAds, coinSmall, coinBig, powerUpMouth, powerUpPan, powerUpHat, bombPurchase,
+      jokerPurchase;
+  // The small box first.
+  std::vector<AssetReference> tipBoxes;
 };
 
 // Shows off what the player has just bought. It knows nothing of the purchase itself: it opens on the events that the
@@ -42,6 +44,7 @@ class StorePurchaseCompletePanel : public PanelController {
   void ShowCoins(int count);
   void ShowPowerUp(int type);
   void ShowSupport(int type);
-  void ShowTipBox();
+  // 1 for the small box.
+  void ShowTipBox(int box);
   void Show(const std::string& name, const AssetReference& asset);
 };

@@ -8,10 +8,12 @@
 
 void HeaderCoinManager::SetCoinText(std::string msg) { coinText->SetText(std::move(msg)); }
 
+int HeaderCoinManager::ShownCoins() const { return std::stoi(coinText->Text()); }
+
 void HeaderCoinManager::CoinComeEffect(int increaseAmount) {
   AudioManager::Instance->Play(SfxType::Coin);
-  const int64_t shown = std::stoll(coinText->Text());
-  if (shown != Wallet::Coin()) coinText->SetNumber(shown + increaseAmount);
+  const int shown = ShownCoins();
+  if (shown != Wallet::Coin()) coinText->SetNumber(int64_t{shown} + increaseAmount);
   if (coinParticle) coinParticle->Play();
   popping->Pop();
 }

@@ -16,6 +16,7 @@ class HeaderCoinManager : public Component {
   void OnCreate() override { Instance = this; }
 
   void SetCoinText(std::string msg);
+  int ShownCoins() const;
   // A counter that already shows the balance only sparkles.
   void CoinComeEffect(int increaseAmount);
 

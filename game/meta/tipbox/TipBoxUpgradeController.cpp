@@ -18,6 +18,7 @@ void TipBoxUpgradeController::PrepareRows(const std::vector<Ref<TipBoxUpgradeCon
 }
 
 void TipBoxUpgradeController::Prepare(int myIndex, int tipBoxValue, bool addUserEfficiency) {
+  box_ = myIndex + 1;
   SetEfficiencyText(SaturatedSum(tipBoxValue, addUserEfficiency ? TipBoxManager::Instance->GetTotalPercentage() : 0));
   SetJarPercentageText(tipBoxValue);
   const bool isOwned = std::ranges::count(DataManager::Record().ownedTipBox, myIndex + 1) > 0;
@@ -34,4 +35,5 @@ void TipBoxUpgradeController::SetEfficiencyText(int percentage) {
 
 void TipBoxUpgradeController::OnPurchaseComplete_MainStore() {
   VaskEventManager::TriggerEvent(events::kTipBoxPurchaseComplete);
+  VaskEventManager::TriggerEvent(events::kPrepareTipBoxPurchaseComplete, box_);
 }

@@ -24,4 +24,7 @@ class TipBoxUpgradeController : public Component {
  private:
   void SetJarPercentageText(int percentage);
   void SetEfficiencyText(int percentage);
+
+  // 1 for the small one, as the record's owned boxes count them.
+  int box_ = 1;
 };

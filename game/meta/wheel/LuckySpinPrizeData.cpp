@@ -19,16 +19,16 @@ std::optional<PowerUpType> PowerUpOf(ConsumeType type) {
   return std::nullopt;
 }
 
-bool LuckySpinPrizeInfo::IsTimed() const {
-  return CountsMinutes(consumeType) || consumeType == heart_h ||
-         (consumeType >= tipbox_p1_h && consumeType <= tipbox_p4_h);
+std::optional<BoosterTimeType> LuckySpinPrizeInfo::TimeUnit() const {
+  if (CountsMinutes(consumeType)) return BoosterTimeType::Minute;
+  if (consumeType == heart_h || (consumeType >= tipbox_p1_h && consumeType <= tipbox_p4_h))
+    return BoosterTimeType::Hour;
+  return std::nullopt;
 }
 
 std::string LuckySpinPrizeInfo::SlotText() const {
   if (PowerUpOf(consumeType)) return fmt::format("x{}", amount);
   if (consumeType == heart) return fmt::format("{}x", amount);
-  if (consumeType == heart_h) return fmt::format("{}h", amount);
-  if (CountsMinutes(consumeType)) return fmt::format("{}m", amount);
   return std::to_string(amount);
 }
 

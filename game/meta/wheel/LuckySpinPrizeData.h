@@ -8,6 +8,7 @@
 #include "engine/scene/Assets.h"
 #include "game/data/BoardTypes.h"
 #include "game/data/GoodsTypes.h"
+#include "game/meta/store/StorePackData.h"
 
 // One thing that the wheel can pay.
 struct LuckySpinPrizeInfo {
@@ -20,8 +21,9 @@ struct LuckySpinPrizeInfo {
   int prizeWeight = 0;
 
   // Whether the amount is a number of hours or minutes.
-  bool IsTimed() const;
-  // The amount as its slot on the wheel writes it: "x2", "30m".
+  bool IsTimed() const { return TimeUnit().has_value(); }
+  std::optional<BoosterTimeType> TimeUnit() const;
+  // The amount as its slot on the wheel writes it, "x2", unless it is timed: the string tables write those.
   std::string SlotText() const;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "game/level/chef/DumoManager.h"
 #include "game/level/orders/OrderManager.h"
 #include "game/level/score/ScoreManager.h"
+#include "game/meta/map/HeartGate.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 
@@ -59,7 +59,7 @@ void DebugManager::OnClick_UpdateVersion() {
   Log::Info("UserFirebaseDatabase Version Get From UserData => {}", DataManager::User().Version);
 }
 
-void DebugManager::OnClick_RestartLevel() { Scenes::Load(Scenes::ActiveName()); }
+void DebugManager::OnClick_RestartLevel() { HeartGate::StartLevel(); }
 
 void DebugManager::OnClick_DeleteAllSave() {
   DataManager::Instance->DeleteDataBase();

@@ -32,6 +32,7 @@ Routine HeartManager::StartUp() {
     SpendHeart();
   }
   BeginRefill();
+  isReady_ = true;
 }
 
 void HeartManager::Load() {

@@ -25,6 +25,9 @@ class HeartManager : public Component {
   bool HasInfiniteHeart() const { return infiniteHeartTimer_.IsActive(); }
   // Whether a level may be started.
   bool HasHeart() const { return HasInfiniteHeart() || CurrentHeart() > 0; }
+  // The hearts are counted from the loaded record, with those that came back meanwhile and the one taken for a level
+  // that the game was closed in.
+  bool IsReady() const { return isReady_; }
   TimeSpan PerTime() const { return std::chrono::minutes(fillMinutes_); }
   const MyTimer& InfiniteHeart() const { return infiniteHeartTimer_; }
 
@@ -54,4 +57,5 @@ class HeartManager : public Component {
   HeartTimer timer_;
   MyTimer infiniteHeartTimer_;
   RoutineHandle refill_;
+  bool isReady_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/foundation/events/VaskEventManager.h"
+#include "game/foundation/panels/PanelManager.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
@@ -43,7 +44,8 @@ void HeartPanel::UpdateCounter() {
 
 void HeartPanel::OnClick_Buy() {
   if (HeartManager::Instance->IsMax()) return Close();
-  if (Wallet::Coin() < RefillPrice()) return;
+  // The popup stays under the store, so that the refill is a tap away once the coins are there.
+  if (Wallet::Coin() < RefillPrice()) return PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
   // The price, the hearts and the count toward the shopper's trophy, with its reward, are kept together or not at all.
   DataManager::Instance->SaveOnce([] {
     QuestManager::CountNow(QuestType::Purchase);

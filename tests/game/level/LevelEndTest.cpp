@@ -5,6 +5,7 @@
 #include "game/level/chef/DialogPanel.h"
 #include "game/level/chef/DumoManager.h"
 #include "game/level/data/LevelHolder.h"
+#include "game/level/popups/LeaveLevelConfirmationPopupPanel.h"
 #include "game/level/popups/LeaveLevelPopupPanel.h"
 #include "game/level/popups/LevelEndStarController.h"
 #include "game/level/popups/LevelEndWinPanel.h"
@@ -17,6 +18,7 @@
 #include "game/services/signin/LeaderboardManager.h"
 #include "scenes/phone/HouseAd.h"
 #include "tests/support/LevelTest.h"
+#include "tests/support/Pupil.h"
 
 namespace {
 
@@ -263,28 +265,59 @@ TEST_F(LevelEndTest, TheEndWaitsForAPowerUpAndClosesTheMenus) {
   EXPECT_TRUE(IsOpen(Popup::HeaderInGame));
 }
 
-TEST_F(LevelEndTest, LeavingAFirstLevelIsFreeAndItsHeartMakesWayForTheSupportStore) {
+TEST_F(LevelEndTest, LeavingAnyLevelButTheTutorialCostsAHeartAndTheBrokenHeartShowsJustThen) {
+  const struct {
+    const char* name;
+    GameType type;
+    int level;
+    bool costsHeart;
+  } levels[] = {{"the tutorial", GameType::Main, 1, false},
+                {"a main level", GameType::Main, kLevel, true},
+                {"the event's first level", GameType::Event, 1, true},
+                {"the event's second level", GameType::Event, 2, true}};
+  phone.WriteContent("levels/events/ValentinesDay2022/1-1.json", FirstBoard({"2 meat", "2 meat"}, 9));
+  phone.WriteContent(fmt::format("levels/{}-1.json", kLevel), FirstBoard({"2 meat"}, 9));
+  OpenMenu(kLevel);
+  Inventory::SupportAmountAdd(SupportType::Joker, -Inventory::GetSupportAmount(SupportType::Joker));
+  for (const auto& [name, type, level, costsHeart] : levels) {
+    SCOPED_TRACE(name);
+    Shortcuts::OpenLevel(phone, level, type);
+    // The tutorial's guided boards keep the player on the board.
+    ASSERT_TRUE(Pupil(phone).PlayUntil([] { return Sight::CanTap(Level().settingsButton->Object()); }));
+    const int hearts = Hearts();
+    AskToLeave();
+    EXPECT_EQ(Scenes::Find<LeaveLevelConfirmationPopupPanel>()->heartWarning->IsActive(), costsHeart);
+    TapText("Leave_Confirm");
+    WaitFor(Popup::LevelLeave);
+    EXPECT_EQ(Hearts(), hearts - (costsHeart ? 1 : 0));
+
+    // The support store covers the heart, and it comes back only if it was there.
+    const Node heart = Scenes::Find<LeaveLevelPopupPanel>()->brokenHeart;
+    EXPECT_EQ(heart->IsActive(), costsHeart);
+    EXPECT_EQ(Scenes::Find<LeaveLevelPopupPanel>()->keptHeart->IsActive(), !costsHeart);
+    for (const auto& slot : SupportSelectManager::Instance->supportSelectControllerList) {
+      if (slot->supportType == SupportType::Joker) ASSERT_TRUE(phone.Tap(slot->Object()));
+    }
+    EXPECT_FALSE(heart->IsActive());
+    TapClose(Popup::SupportStore);
+    EXPECT_EQ(heart->IsActive(), costsHeart);
+    if (costsHeart) EXPECT_EQ(heart->Get<Image>()->sprite->name, "ui/heart_broken");
+    TapClose(Popup::LevelLeave);
+    Shortcuts::WaitForScene(phone, "MainMenu");
+  }
+}
+
+TEST_F(LevelEndTest, LeavingAnEventLevelIsReported) {
   phone.WriteContent("levels/events/ValentinesDay2022/1-1.json", FirstBoard({"2 meat", "2 meat"}, 9));
   OpenMenu(kLevel);
   Shortcuts::OpenLevel(phone, 1, GameType::Event);
   Serve(2);
-  Inventory::SupportAmountAdd(SupportType::Joker, -Inventory::GetSupportAmount(SupportType::Joker));
   AskToLeave();
   TapText("Leave_Confirm");
-  EXPECT_EQ(Hearts(), 5);
   EXPECT_EQ(CountEvents("special_start event_name=ValentinesDay2022"), 1);
   EXPECT_EQ(CountEvents("progress_quit correct_count=1 missed_count=0 progress_value=1 revive_count=0 score=40 "
                         "unreached_target_1=Meat_7 wrong_count=0"),
             1);
-
-  const Node heart = Scenes::Find<LeaveLevelPopupPanel>()->brokenHeart;
-  for (const auto& slot : SupportSelectManager::Instance->supportSelectControllerList) {
-    if (slot->supportType == SupportType::Joker) ASSERT_TRUE(phone.Tap(slot->Object()));
-  }
-  EXPECT_FALSE(heart->IsActive());
-  TapClose(Popup::SupportStore);
-  EXPECT_TRUE(heart->IsActive());
-  EXPECT_EQ(heart->Get<Image>()->sprite->name, "ui/heart_broken");
 }
 
 TEST_F(LevelEndTest, PlayGoesOnAfterTheAdsAtTheStartAndTheEnd) {

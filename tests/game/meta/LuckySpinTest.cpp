@@ -109,13 +109,23 @@ TEST_F(LuckySpinTest, NeverPaysALockedPowerUp) {
 
 TEST_F(LuckySpinTest, EveryPrizeIsWrittenInItsUnitAndChangesTheRecord) {
   using enum ConsumeType;
-  const std::pair<ConsumeType, std::string> texts[] = {{powerup_hat, "x3"}, {heart, "3x"},       {heart_h, "3h"},
-                                                       {heart_m, "3m"},     {tipbox_p4_m, "3m"}, {tipbox_p1_h, "3"}};
-  for (const auto& [type, text] : texts) {
-    EXPECT_EQ((LuckySpinPrizeInfo{.consumeType = type, .amount = 3}).SlotText(), text);
+  const struct {
+    ConsumeType type;
+    std::string english, turkish;
+  } texts[] = {{powerup_hat, "x3", "x3"}, {heart, "3x", "3x"},         {heart_h, "3h", "3 sa"},
+               {heart_m, "3m", "3 dk"},   {tipbox_p4_m, "3m", "3 dk"}, {tipbox_p1_h, "3h", "3 sa"},
+               {support_joker, "3", "3"}};
+  Launch();
+  const LuckySpinPrizeDisplayController& slot = *Wheel().prizeDisplayControllerList.front();
+  for (const auto& [type, english, turkish] : texts) {
+    SCOPED_TRACE(EnumName(type));
+    slot.PopulatePrizeObject({.consumeType = type, .amount = 3});
+    EXPECT_EQ(slot.prizeText->Text(), english);
+    Localization::SetLocale("tr");
+    EXPECT_EQ(slot.prizeText->Text(), turkish);
+    Localization::SetLocale("en");
   }
 
-  Launch();
   LuckySpinWonDisplay& display = *Wheel().luckySpinWonDisplay;
   for (const LuckySpinPrizeInfo& prize : Wheel().luckySpinPrizeData.luckySpinPrizeInfoList) {
     SCOPED_TRACE(EnumName(prize.consumeType));

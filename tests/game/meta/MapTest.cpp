@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "MainMenuTest.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -177,19 +179,27 @@ TEST_F(MapTest, TipsCountUpToTheBalanceAndNeverPastIt) {
   }
 }
 
-TEST_F(MapTest, TipsWaitForTheTrophiesAndFlyOnce) {
+TEST_F(MapTest, AfterAWinThatEarnsATrophyTheCoinsOnlyCountUpAndTheTipsFlyOnce) {
   Launch(3);
-  QuestManager::CountInLevel(QuestType::Levels, 5);
+  QuestManager::CountInLevel(QuestType::Levels, 4);
   QuestManager::CommitLevelProgress();
-  TipBoxManager::Instance->gainedCoinRecent = 20;
+  TapText("Map_Play");
+  ASSERT_NO_FATAL_FAILURE(WinChosenLevel());
+  std::vector<int> shown{ShownCoins()};
+  phone.afterFrame = [&] {
+    if (ShownCoins() != shown.back()) shown.push_back(ShownCoins());
+  };
+  ASSERT_TRUE(phone.WaitUntil([] { return IsOpen(PanelType::TrophyEarnDisplay); }, 3));
+  phone.Advance(2);
+  TapText("Trophy_Collect");
+  phone.Advance(4);
+  phone.afterFrame = {};
+  EXPECT_LT(shown.front(), Wallet::Coin()) << "the tips are held back";
+  EXPECT_TRUE(std::ranges::is_sorted(shown)) << fmt::format("{}", fmt::join(shown, " "));
+  EXPECT_EQ(shown.back(), Wallet::Coin());
+
   Revisit();
   phone.Advance(3);
-  EXPECT_EQ(ShownCoins(), Wallet::Coin());
-
-  TapText("Trophy_Collect");
-  phone.Frames(2);
-  EXPECT_EQ(ShownCoins(), Wallet::Coin() - 20);
-  Revisit();
   EXPECT_EQ(ShownCoins(), Wallet::Coin());
 }
 

@@ -50,6 +50,7 @@ TEST_F(StoreTest, EveryProductOnThePageIsCancelledFailedAndBought) {
     EXPECT_NE(phone.Services().Ledger().back().state, PurchaseState::Pending);
     EXPECT_EQ(Thanks()->purchasedNameText->Text(), thanked.at(product.id));
     EXPECT_EQ(Thanks()->purchaseShowParent->ChildCount(), 1);
+    if (product.id.starts_with("TIP_BOX")) EXPECT_EQ(Thanks()->purchaseShowParent->Child(0)->name, product.picture);
     TapText("Purchase_Continue");
     if (IsOpen(PanelType::TrophyEarnDisplay)) TapText("Trophy_Collect");
     EXPECT_EQ(ShowsOwned(product.id), product.type == ProductType::NonConsumable);
@@ -135,6 +136,9 @@ TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceF
   };
   OpenStore();
   check();
+  Localization::SetLocale("tr");
+  EXPECT_EQ(std::ranges::count(Texts(BuyButton("PACK_APPETIZE")->Parent()), "1 sa"), 2);
+  Localization::SetLocale("en");
   PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
   check();
 }

@@ -1,6 +1,7 @@
 #include "PlayerTest.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/loading/SceneTransitionManager.h"
+#include "game/meta/store/InGameStorePanel.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartController.h"
 #include "game/playerdata/hearts/HeartManager.h"
@@ -150,12 +151,8 @@ TEST_F(HeartsTest, TheHeaderIsRightWhileTheLoadingScreenStillFades) {
 TEST_F(HeartsTest, ARefillTakesCoinsOnlyWhenItGivesHearts) {
   Shortcuts::OpenMenu(phone);
   Spend(3);
-  Wallet::SetCoin(74);
-  const Ref<HeartPanel> popup = OpenPopup();
-  ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
-  EXPECT_EQ(Hearts().CurrentHeart(), 2);
-
   Wallet::SetCoin(200);
+  const Ref<HeartPanel> popup = OpenPopup();
   ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
   EXPECT_FALSE(popup->IsOpen());
   EXPECT_EQ(OnDisk().UserFirebaseDatabase.heart, 5);
@@ -169,6 +166,30 @@ TEST_F(HeartsTest, ARefillTakesCoinsOnlyWhenItGivesHearts) {
   EXPECT_EQ(popup->heartAmount->Text(), "5");
   ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
   EXPECT_EQ(Wallet::Coin(), 125);
+}
+
+TEST_F(HeartsTest, TooFewCoinsForTheRefillLeadToTheStoreAndBackToTheRefill) {
+  Shortcuts::OpenMenu(phone);
+  Spend(5);
+  Wallet::SetCoin(74);
+  const Ref<HeartPanel> popup = OpenPopup();
+  ASSERT_TRUE(phone.Tap(popup->priceText->Object()));
+  ASSERT_TRUE(phone.WaitUntil([] { return IsOpen(PanelPopupType::InGameStore); }, 2));
+  EXPECT_EQ(Hearts().CurrentHeart(), 0);
+  EXPECT_EQ(Wallet::Coin(), 74);
+
+  const Node store = Scenes::Find<InGameStorePanel>()->Object();
+  ASSERT_TRUE(phone.Tap(store->Find("Buy C_PACK_T1"), 5));
+  ASSERT_TRUE(phone.TapText("Sheet_Buy"));
+  ASSERT_TRUE(phone.TapText("Purchase_Continue", 5));
+  phone.TapText("Trophy_Collect", 1);  // the shopper's trophy may come first
+  const int coins = Wallet::Coin();
+  EXPECT_GE(coins, 74 + 350);
+  ASSERT_TRUE(phone.Tap(store->Find("Close")));
+  ASSERT_TRUE(phone.Tap(popup->priceText->Object(), 2));
+  EXPECT_EQ(Hearts().CurrentHeart(), 5);
+  EXPECT_EQ(Wallet::Coin(), coins - 75);
+  EXPECT_FALSE(popup->IsOpen());
 }
 
 TEST_F(HeartsTest, SpendsRefillsAndTheirCoinsAreReported) {

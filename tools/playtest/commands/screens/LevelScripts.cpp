@@ -10,6 +10,7 @@
 #include "tools/playtest/commands/screens/Scripts.h"
 #include "tools/playtest/phone/Popups.h"
 #include "tools/playtest/phone/Shortcuts.h"
+#include "tools/playtest/phone/Sight.h"
 
 namespace {
 
@@ -110,6 +111,20 @@ void Leave(Tour& tour) {
   tour.Shot("left", Popup::LevelLeave);
 }
 
+// The tutorial's level is free to leave, from its first board that the player plays alone.
+void LeaveTutorial(Tour& tour) {
+  tour.phone.Start();
+  tour.AwaitTurn();
+  tour.Thread({{0, 2}, {1, 2}, {2, 2}, {3, 2}});
+  tour.TapCard();
+  tour.Await("a board to play alone", [] { return Sight::CanTap(GameManager::Instance->settingsButton->Object()); });
+  tour.Tap(GameManager::Instance->settingsButton->Object());
+  tour.TapText("Settings_Quit");
+  tour.Shot("tutorial-question", Popup::LevelLeaveConfirmation);
+  tour.TapText("Leave_Confirm");
+  tour.Shot("left-the-tutorial", Popup::LevelLeave);
+}
+
 // The last heart is spent on the way out, and another try leads to the map.
 void NoHeartLeft(Tour& tour) {
   const auto leaveOneHeart = [] {
@@ -145,6 +160,11 @@ void Event(Tour& tour) {
 }  // namespace
 
 Scripts LevelScripts() {
-  return {{"level-win", Win},     {"level-tip-box", TipBox},       {"level-lose", Lose},
-          {"level-leave", Leave}, {"level-no-heart", NoHeartLeft}, {"level-event", Event}};
+  return {{"level-win", Win},
+          {"level-tip-box", TipBox},
+          {"level-lose", Lose},
+          {"level-leave", Leave},
+          {"level-leave-tutorial", LeaveTutorial},
+          {"level-no-heart", NoHeartLeft},
+          {"level-event", Event}};
 }

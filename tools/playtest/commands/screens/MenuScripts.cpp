@@ -3,6 +3,7 @@
 #include "game/meta/event/GameEventManager.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/goods/ConsumeData.h"
+#include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "tools/playtest/commands/screens/Scripts.h"
@@ -50,6 +51,12 @@ void Hearts(Tour& tour) {
   for (int i = 0; i < 2; ++i) HeartManager::Instance->SpendHeart();
   tour.Tap("Level 6");
   tour.Shot("none-left", Popup::Heart);
+  const int coins = Wallet::Coin();
+  Wallet::SetCoin(20);
+  tour.Tap("Button Heart_Refill");
+  tour.Shot("refill-for-coins", Popup::InGameStore);
+  tour.Close(Popup::InGameStore);
+  Wallet::SetCoin(coins);
   tour.Close(Popup::Heart);
   tour.TapText("Map_Play");
   tour.Shot("none-left-to-play", Popup::Heart);

@@ -50,7 +50,7 @@ void Purchase(Tour& tour) {
 void Thanks(Tour& tour) {
   tour.OpenMenu(16);
   tour.Tap("Tab Shop");
-  for (const std::string product : {"PACK_APPETIZE", "TIP_BOX_3", "C_PACK_T1"}) {
+  for (const std::string product : {"PACK_APPETIZE", "TIP_BOX_1", "TIP_BOX_3", "C_PACK_T1"}) {
     tour.Tap("Buy " + product);
     tour.TapText("Sheet_Buy");
     tour.Shot(product, PanelType::StorePurchaseComplete);
