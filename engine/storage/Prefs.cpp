@@ -10,6 +10,7 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr const char* kFile = "preferences.json";
+constexpr char kWriting[] = "Writing the preferences";
 
 Json ReadValues() {
   try {
@@ -68,14 +69,14 @@ bool Prefs::Flush() {
   Store& store = PerRun<Store>();
   if (!store.changed) return true;
   // Every frame flushes, so a disk that keeps failing would otherwise be written sixty times a second.
-  if (!Retries::IsDue()) return false;
+  if (!Retries::IsDue(kWriting)) return false;
   try {
     Files::Replace(kFile, store.values.dump(2, ' ', false, Json::error_handler_t::replace));
   } catch (const std::exception& error) {
-    Retries::Failed("Writing the preferences", error.what());
+    Retries::Failed(kWriting, error.what());
     return false;
   }
   store.changed = false;
-  Retries::Succeeded();
+  Retries::Succeeded(kWriting);
   return true;
 }

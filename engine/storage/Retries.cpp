@@ -1,6 +1,8 @@
 #include "engine/storage/Retries.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "engine/core/Runtime.h"
 
@@ -8,34 +10,42 @@ namespace {
 
 constexpr double kFirstWait = 1, kLongestWait = 60;
 
-struct Schedule {
-  double wait = 0;  // zero while nothing fails
+struct Waiting {
+  double wait = 0;
   double dueAt = 0;
 };
 
+using Schedule = std::map<std::string, Waiting, std::less<>>;
+
 }  // namespace
 
-bool Retries::IsDue() {
+bool Retries::IsDue(std::string_view what) {
   const Schedule& schedule = PerRun<Schedule>();
-  return schedule.wait == 0 || Time::Real() >= schedule.dueAt;
+  const auto waiting = schedule.find(what);
+  return waiting == schedule.end() || Time::Real() >= waiting->second.dueAt;
 }
 
 void Retries::Failed(std::string_view what, std::string_view why) {
   Schedule& schedule = PerRun<Schedule>();
-  if (schedule.wait == 0) {
-    Log::Error("{} failed, and is tried again later: {}", what, why);
-  } else if (Time::Real() < schedule.dueAt) {
+  auto waiting = schedule.find(what);
+  if (waiting == schedule.end()) {
+    Log::Error("{}: {}; it is tried again later", what, why);
+    waiting = schedule.emplace(std::string(what), Waiting{}).first;
+  } else if (Time::Real() < waiting->second.dueAt) {
     return;
   }
-  schedule.wait = schedule.wait == 0 ? kFirstWait : std::min(schedule.wait * 2, kLongestWait);
-  schedule.dueAt = Time::Real() + schedule.wait;
+  Waiting& each = waiting->second;
+  each.wait = each.wait == 0 ? kFirstWait : std::min(each.wait * 2, kLongestWait);
+  each.dueAt = Time::Real() + each.wait;
 }
 
-void Retries::Succeeded() {
+void Retries::Succeeded(std::string_view what) {
   Schedule& schedule = PerRun<Schedule>();
-  if (schedule.wait == 0) return;
-  Log::Info("Writes go through again");
-  schedule = {};
+  if (const auto waiting = schedule.find(what); waiting != schedule.end()) {
+    Log::Info("{} went through again", what);
+    schedule.erase(waiting);
+  }
+  for (auto& [name, each] : schedule) each.dueAt = std::min(each.dueAt, Time::Real());
 }
 
-bool Retries::IsFailing() { return PerRun<Schedule>().wait != 0; }
+bool Retries::IsFailing(std::string_view what) { return PerRun<Schedule>().contains(what); }

@@ -28,14 +28,13 @@ inline constexpr char TUTORIAL_SKIPPED[] = "TUTORIAL_SKIPPED";  // followed by t
 inline constexpr char GAME_OPEN_COUNT[] = "GAME_OPEN_COUNT";
 inline constexpr char QUIT_WHILE_PLAYING[] = "QUIT_WHILE_PLAYING";
 inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
-// Text: the cloud user whose record was last played without reaching the cloud, or a mark for a record that no
-// account has had yet.
+// Text, left by earlier versions of the game: the cloud user whose record was played without reaching the cloud. The
+// record itself holds what it has not sent now; a start that finds this mark sends that record's play once, as a
+// first run's, and drops the mark.
 inline constexpr char UNSENT_RECORD_USER[] = "UNSENT_RECORD_USER";
-// 1 while a restore's products may be on the phone and not yet in the cloud, or the reverse: the next start restores
-// them again.
-inline constexpr char RESTORE_UNFINISHED[] = "RESTORE_UNFINISHED";
 
-// The keys that are wiped together with the save file. The ad consent and the bought offer outlive it.
+// The keys that are wiped together with the save file. The others outlive it: among them the ad consent, and the bought
+// offer, which the record holds too.
 inline std::vector<std::string> AllKey() {
   return {DAILY_QUEST_COUNT,
           IS_IT_FIRST_PLAY,

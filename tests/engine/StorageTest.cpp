@@ -82,7 +82,7 @@ TEST_F(StorageTest, AFullDiskIsTriedAfterASecondDoublingToAMinuteAndLoggedOnce) 
 
   // Another write going through tells that there is room again: the preferences follow at once.
   disk.full = false;
-  Retries::Succeeded();
+  Retries::Succeeded("Another write");
   Frames();
   EXPECT_EQ(disk.tries.size(), 16);
   EXPECT_TRUE(Prefs::IsWritten());
@@ -101,7 +101,7 @@ TEST_F(StorageTest, PreferencesThatGetThroughAgainAreWrittenEveryFrameOnceMore) 
   EXPECT_EQ(disk.tries.size(), 4);
   EXPECT_NEAR(disk.tries.back() - disk.tries.front(), 7, 1.5 * kFrame);
   EXPECT_TRUE(Prefs::IsWritten());
-  EXPECT_EQ(Logged("Writes go through again"), 1);
+  EXPECT_EQ(Logged("Writing the preferences went through again"), 1);
 
   Prefs::SetInt("level", 4);
   Frames();

@@ -117,6 +117,7 @@ TEST_F(AccountKillTest, TheFirstOnlineStartAfterAnOfflineFirstRunAddsItsGainOnce
   Inventory::PowerUpAmountAdd(PowerUpType::Pan, 4);
   Inventory::SupportAmountAdd(SupportType::Bomb, 2);
   Holdings expected = Holdings::Of(DataManager::Record());
+  ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
   phone.Kill();
 
   // The first run on a new phone, which never reaches the cloud, gains some of each.
@@ -146,6 +147,7 @@ TEST_F(AccountKillTest, ASecondAccountBeginsWithARecordOfItsOwnAndThePlayerGetsT
   Wallet::AddCoin(250, ItemType::Coin);
   const Holdings players = Holdings::Of(DataManager::Record());
   const Holdings newPlayers = Holdings::Of(UserFirebaseDatabase(DataManager::Instance->Version));
+  ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
   phone.Kill();
   ASSERT_EQ(players.adLevel, 2);
   ASSERT_EQ(players.marks.size(), 2);

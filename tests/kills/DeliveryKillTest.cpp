@@ -200,10 +200,18 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
   // The limited-time offer ends with its delivery, whose save comes after the mark.
   static std::string OfferCheck(const fs::path& folder, std::string_view when, bool isDelivered,
                                 const std::vector<Goods>& whole) {
-    if (std::ranges::count(GetParam().products, "OFFER_VALENTINE") == 0) return "";
-    const bool isBought = kills::Preferences(folder).value(PlayerPrefKey::OFFER_VALENTINE_BUY, 0) > 0;
-    const bool isOnThePhone = OnThePhone(folder) == whole.back();
-    return (isDelivered || isOnThePhone) && !isBought ? fmt::format("; {} the offer was not ended", when) : "";
+    constexpr char kOffer[] = "OFFER_VALENTINE";
+    if (std::ranges::count(GetParam().products, kOffer) == 0) return "";
+    const bool isInTheRecord =
+        std::ranges::count(kills::SaveOnThePhone(folder).UserFirebaseDatabase.boughtOffers, kOffer);
+    const bool isInTheCloud = std::ranges::count(kills::RecordInTheCloud(folder).value().boughtOffers, kOffer);
+    const bool isEnded = kills::Preferences(folder).value(PlayerPrefKey::OFFER_VALENTINE_BUY, 0) > 0;
+    // The record holds it with the goods; the preference and the cloud follow.
+    if (isDelivered && !(isInTheRecord && isInTheCloud && isEnded))
+      return fmt::format("; {} the offer was not ended", when);
+    if (OnThePhone(folder) == whole.back() && !isInTheRecord)
+      return fmt::format("; {} the offer is not in the record", when);
+    return "";
   }
 
   // A player whose restore was cut off before it showed anywhere presses the button again; one that shows on either

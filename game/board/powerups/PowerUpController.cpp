@@ -16,7 +16,6 @@
 #include "game/level/flow/GameManager.h"
 #include "game/level/tutorial/TutorialManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 
 namespace {
@@ -36,7 +35,6 @@ int PowerUpController::Amount() const { return DataManager::Record().powerUpAmou
 void PowerUpController::SetAmount(int amount) {
   DataManager::Record().powerUpAmounts.at(Index(powerUpType)) = amount;
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateDataUserPowerUpAmount(powerUpType, amount);
 }
 
 void PowerUpController::IncreasePowerUpAmount() { PowerUpManager::Instance->IncreasePowerUpAmount(powerUpType, 5); }

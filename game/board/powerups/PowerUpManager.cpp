@@ -4,7 +4,6 @@
 #include "game/board/grid/GridManager.h"
 #include "game/board/powerups/PowerUpController.h"
 #include "game/level/flow/GameManager.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -31,7 +30,6 @@ int PowerUpManager::GetUnlockLevel(PowerUpType type) {
 void PowerUpManager::IncreasePowerUpAmount(PowerUpType powerUpType, int increaseAmount) {
   const Ref<PowerUpController> button = GetPowerUpController(powerUpType);
   button->SetAmount(button->Amount() + increaseAmount);
-  FirebaseDatabaseManager::Instance->UpdateDataUserPowerUpAmount(powerUpType, button->Amount());
   button->Prepare();
 }
 

@@ -46,7 +46,7 @@ void RecordMainLevel(int level, int score) {
   const int entry = Record(own, friends, level, score);
   if (isFirstWin) QuestManager::CountNow(QuestType::Levels);
 
-  FirebaseDatabaseManager::Instance->UpdateDataUserLevelScores(own);
+  DataManager::Instance->Save();
   FirebaseDatabaseManager::Instance->UpdateDataUserFacebookLevelScore(entry, friends[entry]);
   LeaderboardManager::Get().SetScore(score, level);
 }
@@ -57,7 +57,7 @@ void RecordEventLevel(const std::string& eventName, int level, int score) {
 
   std::vector<int>& own = OfEvent(DataManager::Record().eventScores, eventName);
   Record(own, OfEvent(DataManager::User().UserFacebookFirebaseDatabase.eventScores, eventName), level, score);
-  FirebaseDatabaseManager::Instance->UpdateEventScore(eventName, own);
+  DataManager::Instance->Save();
   FirebaseDatabaseManager::Instance->UpdateEventScoreFacebook(eventName, own);
 }
 

@@ -21,9 +21,6 @@ void QuestManager::Save() {
   const bool isLoaded = Instance->CurrentQuest != nullptr;
   if (isLoaded) Instance->WriteRecord();
   DataManager::Instance->Save();
-  if (!isLoaded) return;
-  FirebaseDatabaseManager::Instance->UpdateAchievement();
-  FirebaseDatabaseManager::Instance->UpdateQuest();
 }
 
 void QuestManager::WriteRecord() const {

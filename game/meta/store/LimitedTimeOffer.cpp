@@ -6,7 +6,9 @@
 #include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
+#include "game/playerdata/save/DataManager.h"
 
 namespace {
 
@@ -18,6 +20,13 @@ bool HasItsPayouts(const LimitedTimeIAPOffer& offer) {
   return offer.QuantityOf(heart_h) > 0 && offer.QuantityOf(coin) > 0 && offer.QuantityOf(powerup_mouth) > 0;
 }
 
+// The record holds it on every phone of the account, and the preference follows the record.
+bool IsBought(const LimitedTimeIAPOffer& offer) {
+  const bool isInRecord = DataManager::Instance && DataManager::Instance->IsCompleted &&
+                          std::ranges::count(DataManager::Record().boughtOffers, offer.iapId) > 0;
+  return isInRecord || Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0;
+}
+
 bool CanShowPopup() {
   return PanelManager::Instance && PanelManager::Instance->ReachPopupPanel(PanelPopupType::ValentinesOffer) &&
          !SceneTransitionManager::Instance->IsTransitioning();
@@ -26,7 +35,19 @@ bool CanShowPopup() {
 }  // namespace
 
 void LimitedTimeOffer::OnStart() {
+  StartRoutine(FollowTheRecord());
   After(kSecondsBeforeLoad, [this] { Load(); });
+}
+
+// The preference is set from the record at every start, as soon as the record to play with is in place.
+Routine LimitedTimeOffer::FollowTheRecord() {
+  co_await Until(
+      [] { return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad; });
+  for (const LimitedTimeIAPOffer& offer : RemoteManager::Instance->LimitedTimeIapOffers) {
+    if (offer.GetOfferType() == OfferType::Valentine && IsBought(offer)) {
+      Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
+    }
+  }
 }
 
 void LimitedTimeOffer::Load() {
@@ -53,7 +74,7 @@ std::optional<LimitedTimeIAPOffer> LimitedTimeOffer::GetOffer(OfferType type) co
 
 bool LimitedTimeOffer::IsValentineDue() const {
   const auto offer = GetOffer(OfferType::Valentine);
-  return offer && offer->Timer.IsActive() && Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) <= 0;
+  return offer && offer->Timer.IsActive() && !IsBought(*offer);
 }
 
 Routine LimitedTimeOffer::OpenPopup() {

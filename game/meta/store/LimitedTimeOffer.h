@@ -26,6 +26,7 @@ class LimitedTimeOffer : public Component {
  private:
   bool IsValentineDue() const;
   Routine OpenPopup();
+  Routine FollowTheRecord();
 
   bool isLoaded_ = false;
 };

@@ -1,9 +1,12 @@
 #include "game/meta/store/OfferValentinePanel.h"
 
+#include <algorithm>
+
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Label.h"
 #include "game/meta/store/LimitedTimeOffer.h"
 #include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/save/DataManager.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "game/services/store/VaskIAPStoreListener.h"
 
@@ -54,11 +57,13 @@ const std::string& OfferValentinePanel::ProductId() const { return iapButton->pr
 
 void OfferValentinePanel::OnClick_Buy() { Close(); }
 
-// This comes in the save that holds the goods, so the mark reaches the disk first. A kill between the two leaves the
-// purchase with the store, which offers it again at the next start; this popup's button then delivers it, whether the
-// popup shows or not. The popup may have opened just before such a purchase arrived.
+// This comes in the save that holds the goods, with the mark: the record holds the offer as bought, on every phone of
+// the account. A kill before that save leaves the purchase with the store, which offers it again at the next start;
+// this popup's button then delivers it, whether the popup shows or not. The popup may have opened just before such a
+// purchase arrived.
 void OfferValentinePanel::OnPurchaseComplete(VaskIAPButton& /*button*/) {
+  std::vector<std::string>& bought = DataManager::Record().boughtOffers;
+  if (std::ranges::count(bought, ProductId()) == 0) bought.push_back(ProductId());
   Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
-  Prefs::Flush();
   if (IsOpen()) Close();
 }

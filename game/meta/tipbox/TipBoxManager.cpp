@@ -48,7 +48,6 @@ void TipBoxManager::UnlockFreeTipBox(TipBoxType type, TimeSpan duration) {
   stored.push_back({box.Timer.GetSaveData(), static_cast<int>(type)});
   std::erase_if(stored, [](const FreeTipBoxInfo& each) { return !StillRunning(each); });
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateFreeTipBox();
 }
 
 std::optional<FreeTipBox> TipBoxManager::GetFree() const {

@@ -11,7 +11,6 @@
 #include "game/meta/wheel/LuckySpinPrizeDisplayController.h"
 #include "game/meta/wheel/LuckySpinSelector.h"
 #include "game/meta/wheel/LuckySpinWonDisplay.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/playerdata/save/DataManager.h"
 
@@ -65,8 +64,6 @@ void LuckySpin::OnClick_SpinWheel() {
   DataManager::Instance->SaveOnce([this] {
     MyTimer.Active(kWait);
     DataManager::Record().spin = MyTimer.GetSaveData();
-    DataManager::Instance->Save();
-    FirebaseDatabaseManager::Instance->UpdateUserLuckySpin();
     VaskEventManager::TriggerEvent(events::kLuckySpinCounter);
     SpinWheel();
   });

@@ -74,7 +74,7 @@ void FirebaseDatabaseManager::AdoptFriendsBoard(const std::string& path) {
 
   if (UserFacebookFirebaseDatabase) {
     UpdateDataUserFacebookLevelScore(board.userLevelScore);
-    if (IsLoggedIn()) WriteUnder(path, "eventScores", CloudJson::Write(board.eventScores));
+    WriteFriendsBoard("eventScores", CloudJson::Write(board.eventScores), "Update => eventScores");
   } else {
     Service<CloudDatabase>().SetJson(path, CloudJson::Write(board));
     Log::Info("Firebase User Facebook Data Crated and Saved..");

@@ -14,6 +14,8 @@ using RecordJson::Json;
 using Record = UserFirebaseDatabase;
 
 constexpr char kFirstRun[] = "firstRun";
+// The best-score lists that a change sets as they stand.
+constexpr char kReset[] = "reset";
 // Where a trophy's value ([questID, tier, value]) and the quest's ([questID, value]) stand: what comes before it is
 // the stage that a step moves on within.
 constexpr size_t kTrophyValue = 2, kQuestValue = 1;
@@ -163,6 +165,10 @@ struct Difference {
   template <class T>
   void Best(const char* name, T Record::* field) {
     Value(name, field);
+    // Play never takes a level back; the developers' panel does, and then the list is set as it stands.
+    if constexpr (kIsList<T>) {
+      if ((after.*field).size() < (before.*field).size()) change[kReset].push_back(name);
+    }
   }
 
   template <class T>
@@ -227,7 +233,9 @@ struct Application {
 
   template <class T>
   void Best(const char* name, T Record::* field) {
-    Read(name, gains.*field);
+    const auto reset = change.find(kReset);
+    const bool isReset = reset != change.end() && reset->is_array() && std::ranges::count(*reset, name) > 0;
+    Read(name, isReset ? record.*field : gains.*field);
   }
 
   template <class T>

@@ -13,7 +13,6 @@
 #include "game/level/orders/OrderManager.h"
 #include "game/level/score/ScoreManager.h"
 #include "game/meta/map/HeartGate.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 
 void DebugManager::OnStart() {
@@ -54,7 +53,7 @@ void DebugManager::OnClick_ButtonScoreUp() { ScoreManager::Instance->ScoreUpForD
 
 void DebugManager::OnClick_UpdateVersion() {
   const int version = DataManager::Record().version;
-  FirebaseDatabaseManager::Instance->UpdateDataVersion(version);
+  DataManager::Instance->Save();
   Log::Info("UserFirebaseDatabase Version Updated to => {}", version);
   Log::Info("UserFirebaseDatabase Version Get From UserData => {}", DataManager::User().Version);
 }

@@ -4,7 +4,6 @@
 #include "game/meta/map/MapManager.h"
 #include "game/meta/quests/QuestDisplayManager.h"
 #include "game/meta/quests/QuestManager.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 
 namespace {
@@ -13,7 +12,6 @@ constexpr size_t kLastLevel = 40;
 constexpr int kUnlockScore = 999999;
 
 void SetLevelScores(std::vector<int> scores) {
-  FirebaseDatabaseManager::Instance->UpdateDataUserLevelScores(scores);
   DataManager::Record().userLevelScore = std::move(scores);
   DataManager::Instance->Save();
   MapManager::Instance->CheckLevelUpdates();

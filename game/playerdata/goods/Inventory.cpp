@@ -4,7 +4,6 @@
 #include "game/board/powerups/PowerUpManager.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/playerdata/SaturatedSum.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 
 namespace {
@@ -26,14 +25,12 @@ int Inventory::GetSupportAmount(SupportType supportType) { return CountOf(suppor
 
 void Inventory::PowerUpAmountAdd(PowerUpType powerUpType, int increaseAmount) {
   if (increaseAmount == 0) return;
-  const int count = AddAndSave(CountOf(powerUpType), increaseAmount);
-  FirebaseDatabaseManager::Instance->UpdateDataUserPowerUpAmount(powerUpType, count);
+  AddAndSave(CountOf(powerUpType), increaseAmount);
   VaskEventManager::TriggerEvent(events::kHelperAmountText);
   if (PowerUpManager::Instance) PowerUpManager::Instance->PreparePowerUps();
 }
 
 void Inventory::SupportAmountAdd(SupportType supportType, int increaseAmount) {
   if (increaseAmount == 0) return;
-  const int count = AddAndSave(CountOf(supportType), increaseAmount);
-  FirebaseDatabaseManager::Instance->UpdateDataUserSupportAmount(supportType, count);
+  AddAndSave(CountOf(supportType), increaseAmount);
 }

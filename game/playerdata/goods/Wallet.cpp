@@ -2,7 +2,6 @@
 
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/playerdata/SaturatedSum.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 
@@ -11,7 +10,6 @@ int Wallet::Coin() { return DataManager::Record().coin; }
 void Wallet::SetCoin(int value) {
   DataManager::Record().coin = value;
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateDataCoin(value);
   VaskEventManager::TriggerEvent(events::kCoinUpdated, value);
 }
 

@@ -47,10 +47,8 @@ void HeartManager::Load() {
 // The count and the clock go to the file in one step, so that no kill can pay out the same period twice.
 void HeartManager::Save() const {
   std::string& storedClock = DataManager::Record().nextHeartTimeInfo;
-  const bool clockMoved = std::exchange(storedClock, timer_.GetSaveData()) != timer_.GetSaveData();
+  storedClock = timer_.GetSaveData();
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateUserHeart();
-  if (clockMoved) FirebaseDatabaseManager::Instance->UpdateUserHeartFillTime();
 }
 
 int HeartManager::CurrentHeart() const { return DataManager::Record().heart; }
@@ -67,7 +65,7 @@ void HeartManager::SpendHeart() {
 }
 
 void HeartManager::IncreaseHeartAmount(int amount, ItemType source) {
-  if (IsMax()) return FirebaseDatabaseManager::Instance->UpdateUserHeart();
+  if (IsMax()) return;
   SetCurrentHeart(SaturatedSum(CurrentHeart(), amount));
   AnalyticsManager::Instance->AddHeart(amount, source);
   Save();
@@ -84,7 +82,6 @@ void HeartManager::UnlockInfiniteHeart(TimeSpan timeSpan) {
   }
   DataManager::Record().infiniteHeartTimeInfo = infiniteHeartTimer_.GetSaveData();
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateInfiniteHeart();
   VaskEventManager::TriggerEvent(events::kHeaderHeartAmount);
 }
 

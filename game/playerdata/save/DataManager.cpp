@@ -3,16 +3,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Retries.h"
 #include "game/meta/quests/QuestLookUp.h"
 #include "game/playerdata/PlayerPrefKey.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/SaveFile.h"
 
 namespace {
 
 // A save of this version or below is too different to carry over.
 constexpr int kLastDiscardedVersion = 45;
-constexpr float kRetryAfterSeconds = 1;
+constexpr char kSaving[] = "DataManager => Save Error";
 
 // Runs a step that works on files, and answers whether it went through.
 bool Attempt(std::string_view failure, const std::function<void()>& step) {
@@ -32,6 +32,10 @@ std::filesystem::path DataManager::Path() { return Files::Resolve(Directory); }
 
 std::filesystem::path DataManager::FullPath() { return Path() / File; }
 
+std::filesystem::path DataManager::AccountPath(const std::string& userID) {
+  return Path() / "accounts" / (userID + ".hl");
+}
+
 void DataManager::OnCreate() {
   if (KeepFirstInstance(Instance)) Setup();
 }
@@ -45,8 +49,13 @@ void DataManager::Setup() {
     ++tryCounter_;
     DeleteDataBase();
   }
-  // Even on a disk that refuses everything the game can be played.
-  if (!UserData) UserData.emplace(Version);
+  // A record that could not be written is played on, and saved once the disk takes it.
+  if (!UserData) {
+    UserData.emplace(Version);
+    isBehind_ = true;
+  }
+  StartChangesAfresh();
+  TakeOverUnsentMark();
   IsCompleted = true;
 }
 
@@ -76,6 +85,7 @@ bool DataManager::Load() {
   stored->UserFirebaseDatabase.FillLists();
   stored->UserFacebookFirebaseDatabase.FillLists();
   UserData = std::move(stored);
+  written_ = UserData;
   return UpdateDatabase();
 }
 
@@ -102,17 +112,40 @@ bool DataManager::Save() {
     return false;
   }
   if (heldSaves_ > 0) return true;  // SaveOnce writes it at its end
-  isBehind_ = !Attempt("DataManager => Save Error", [this] { Files::Replace(FullPath(), SaveFile::Write(*UserData)); });
+  CaptureChange();
+  if (UserData == written_ && setAside_.empty()) {
+    isBehind_ = false;
+    return true;
+  }
+  isBehind_ = !Write();
   return !isBehind_;
 }
 
-void DataManager::OnLateFrame() {
-  if (!isBehind_ || (retryTime_ += Time::RealDelta()) < kRetryAfterSeconds) return;
-  retryTime_ = 0;
-  Save();
+// Another account's record reaches its own file before the save takes this one's.
+bool DataManager::Write() {
+  try {
+    while (!setAside_.empty()) {
+      Files::Replace(AccountPath(setAside_.front().UserID), SaveFile::Write(setAside_.front()));
+      setAside_.erase(setAside_.begin());
+    }
+    Files::Replace(FullPath(), SaveFile::Write(*UserData));
+  } catch (const std::exception& error) {
+    Retries::Failed(kSaving, error.what());
+    return false;
+  }
+  written_ = UserData;
+  Retries::Succeeded(kSaving);
+  return true;
 }
 
-bool DataManager::SaveOnce(const std::function<void()>& changes) {
+void DataManager::OnLateFrame() {
+  if (!UserData) return;
+  if (isBehind_ && Retries::IsDue(kSaving)) Save();
+  DoWhatIsOwed();
+}
+
+void DataManager::SaveOnce(const std::function<void()>& changes) {
+  if (heldSaves_ == 0) SealChange();
   ++heldSaves_;
   try {
     changes();
@@ -120,11 +153,22 @@ bool DataManager::SaveOnce(const std::function<void()>& changes) {
     --heldSaves_;
     throw;
   }
-  --heldSaves_;
-  const bool saved = Save();
-  const bool sent =
-      IsHolding() || !FirebaseDatabaseManager::Instance || FirebaseDatabaseManager::Instance->SendHeldWrites();
-  return saved && sent;
+  if (--heldSaves_ > 0) return;
+  Save();
+  SealChange();
+}
+
+// Earlier versions marked a record that had not reached the cloud in the preferences and kept no changes: its play
+// reaches the account's record as a first run's would.
+void DataManager::TakeOverUnsentMark() {
+  const std::string owner = Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER);
+  if (owner.empty()) return;
+  UserSave& user = User();
+  if (user.HasUserID() && user.UserID == owner && user.unsentChanges.empty()) {
+    user.UserID.clear();
+    TakeAccount(owner);
+  }
+  Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
 }
 
 void DataManager::DeleteDataBase() {

@@ -107,15 +107,12 @@ void AnalyticsManager::AdRevenue(const AdImpression& impressionData) {
 
 bool AnalyticsManager::IAPEvent(const Product& product, const std::string& receipt, const std::string& signature) {
   if (DEBUG) return true;
-  const bool isHeld =
-      Service<ProductAnalytics>().Business({.currency = product.isoCurrencyCode,
-                                            .cents = static_cast<int>(std::lround(product.localizedPrice * 100)),
-                                            .itemType = EnumName(ItemType::IAP),
-                                            .itemId = product.definition.storeSpecificId,
-                                            .cartType = "Store",
-                                            .receipt = receipt,
-                                            .signature = signature,
-                                            .transactionId = product.transactionId});
-  SetUserEverPurchased(true);
-  return isHeld;
+  return Service<ProductAnalytics>().Business({.currency = product.isoCurrencyCode,
+                                               .cents = static_cast<int>(std::lround(product.localizedPrice * 100)),
+                                               .itemType = EnumName(ItemType::IAP),
+                                               .itemId = product.definition.storeSpecificId,
+                                               .cartType = "Store",
+                                               .receipt = receipt,
+                                               .signature = signature,
+                                               .transactionId = product.transactionId});
 }

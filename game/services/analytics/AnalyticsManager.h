@@ -88,7 +88,8 @@ class AnalyticsManager : public Component {
   void AdClicked(const std::string& adNetwork, AdType adType, Reward reward = {});
   void AdRewarded(const std::string& adNetwork, AdRewardType reward);
   void AdRevenue(const AdImpression& impressionData);
-  // Answers whether the sale is reported, or need not be: tell it again until it is, for the service counts it once.
+  // The sale's revenue event. Answers whether the service holds it, or need not be told: tell it again until it does,
+  // for the service counts it once.
   bool IAPEvent(const Product& product, const std::string& receipt, const std::string& signature);
 
   // While set, nothing but ad revenue is reported.

@@ -6,16 +6,13 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Prefs.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
 #include "game/meta/store/NonConsumableCheckerManager.h"
 #include "game/meta/store/StorePackManager.h"
-#include "game/playerdata/PlayerPrefKey.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
-#include "game/playerdata/save/DataManager.h"
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/store/ProductJson.h"
 #include "game/services/store/Receipt.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "game/services/store/VaskIAPStoreListener.h"
@@ -24,10 +21,13 @@
 
 namespace {
 
-constexpr float kRetryAfterSeconds = 1;
 constexpr float kRestoreLimitSeconds = 15;
-// A store offers again only purchases that it has not heard of, which are never more than the last few.
-constexpr std::ptrdiff_t kMostMarks = 50;
+
+// What the analytics services are told of a sale; none for a receipt that cannot be read.
+std::optional<PayloadAndroid> PayloadOf(const Product& purchase) {
+  const auto receipt = Receipt::Parse(purchase.receipt);
+  return receipt ? PayloadAndroid::Parse(receipt->Payload) : std::nullopt;
+}
 
 // Answers whether it was new.
 template <class T>
@@ -58,40 +58,38 @@ void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailur
   SetBlocked(false);
 }
 
-void PurchaseManager::CheckConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::DeliverConsumable(VaskIAPButton& button, const Product& purchase) {
   SetBlocked(false);
   if (purchase.definition.type != ProductType::Consumable) return;
   const std::vector<ConsumeData>& lines = button.ThisConsumeDatas();
   if (lines.empty()) return Log::Warning("WARNING Cannot consume undefined ConsumableDatas for {}", button.productId);
 
   Deliver(button, purchase, [&] {
-    consumePendingProducts_.push_back({purchase, lines});
     for (const ConsumeData& line : lines) Grant(purchase, line);
-    DropGranted();
   });
   Log::Info("Check consumable purchase");
 }
 
-void PurchaseManager::CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::DeliverOneTime(VaskIAPButton& button, const Product& purchase) {
   Log::Info("Check non consumable purchase");
   SetBlocked(false);
-  Deliver(button, purchase, [&] { Check(purchase.definition.id); });
+  Deliver(button, purchase, [&] { GrantOneTimeProduct(purchase.definition.id); });
 }
 
-// A store may offer a purchase again until it hears of it, and it does so after any crash.
+// A store may offer a purchase again until it hears of it, and it does so after any crash, and on each phone of the
+// account.
 void PurchaseManager::Deliver(VaskIAPButton& button, const Product& purchase, const std::function<void()>& grant) {
-  bool saved = unconfirmed_.empty();
   if (IsDelivered(purchase)) {
     Log::Info("{} of {} was delivered before", purchase.transactionId, purchase.definition.id);
-  } else {
-    saved = DataManager::Instance->SaveOnce([&] {
-      grant();
-      button.onPurchaseComplete.Emit(button);
-      MarkDelivered(purchase);
-    });
+    return DataManager::Instance->SaveOnce([&] { OweConfirmation(purchase); });
   }
-  unconfirmed_.push_back(purchase);
-  if (saved) hasFailedToConfirm_ = !ConfirmDelivered();
+  DataManager::Instance->SaveOnce([&] {
+    grant();
+    button.onPurchaseComplete.Emit(button);
+    MarkDelivered(purchase);
+  });
+  Service<PushNotifications>().SendTag("PurchasedUser", "true");
+  if (PayloadOf(purchase)) AnalyticsManager::Instance->SetUserEverPurchased(true);
 }
 
 bool PurchaseManager::IsDelivered(const Product& purchase) {
@@ -100,79 +98,51 @@ bool PurchaseManager::IsDelivered(const Product& purchase) {
 }
 
 void PurchaseManager::MarkDelivered(const Product& purchase) {
-  if (purchase.transactionId.empty()) return;
-  std::vector<std::string>& marks = DataManager::Record().deliveredPurchases;
-  marks.push_back(purchase.transactionId);
-  if (std::ssize(marks) > kMostMarks) marks.erase(marks.begin(), marks.end() - kMostMarks);
-  FirebaseDatabaseManager::Instance->UpdateDeliveredPurchases();
-}
-
-bool PurchaseManager::Report(const Product& purchase) {
-  const auto receipt = Receipt::Parse(purchase.receipt);
-  const auto payload = receipt ? PayloadAndroid::Parse(receipt->Payload) : std::nullopt;
-  Service<PushNotifications>().SendTag("PurchasedUser", "true");
-  if (payload) return AnalyticsManager::Instance->IAPEvent(purchase, payload->json, payload->signature);
-  Log::Warning("PurchaseManager => Cannot read the receipt of {}", purchase.definition.id);
-  return true;  // telling it again would not make it readable
-}
-
-bool PurchaseManager::ConfirmDelivered() {
-  std::erase_if(unconfirmed_, [](const Product& purchase) {
-    return Report(purchase) && Service<AppStore>().ConfirmPendingPurchase(purchase);
-  });
-  return unconfirmed_.empty();
-}
-
-// The save and the preferences, where a cloud write that was refused leaves its mark. DataManager and the end of each
-// frame try them again.
-bool PurchaseManager::IsOnDisk() { return !DataManager::Instance->IsBehind() && Prefs::IsWritten(); }
-
-void PurchaseManager::OnLateFrame() {
-  if (consumePendingProducts_.empty() && unconfirmed_.empty()) return;
-  const bool isDue = (checkTime_ += Time::RealDelta()) > kRetryAfterSeconds;
-  if (isDue) {
-    checkTime_ = 0;
-    TryToConsumePendingProducts();
+  if (!purchase.transactionId.empty()) {
+    std::vector<std::string>& marks = DataManager::Record().deliveredPurchases;
+    marks.push_back(purchase.transactionId);
+    const auto most = std::ptrdiff_t{UserFirebaseDatabase::kMostDeliveredMarks};
+    if (std::ssize(marks) > most) marks.erase(marks.begin(), marks.end() - most);
   }
-  // As soon as the record is on disk; a report or a confirmation that failed, once a second.
-  if (!unconfirmed_.empty() && IsOnDisk() && (isDue || !hasFailedToConfirm_)) {
-    hasFailedToConfirm_ = !ConfirmDelivered();
+  DataManager::User().unreportedSales.push_back(ProductJson::Write(purchase));
+  OweConfirmation(purchase);
+}
+
+void PurchaseManager::OweConfirmation(const Product& purchase) {
+  std::vector<std::string>& owed = DataManager::User().unconfirmedPurchases;
+  const std::string text = ProductJson::Write(purchase);
+  if (std::ranges::find(owed, text) == owed.end()) owed.push_back(text);
+}
+
+DataManager::Duty PurchaseManager::ReportSale(const std::string& text) {
+  const auto purchase = ProductJson::Read(text);
+  const auto payload = purchase ? PayloadOf(*purchase) : std::nullopt;
+  if (!payload) {
+    Log::Warning("PurchaseManager => Cannot read the receipt of {}", purchase ? purchase->definition.id : text);
+    return DataManager::Duty::Done;  // telling it again would not make it readable
+  }
+  const bool isHeld = AnalyticsManager::Instance->IAPEvent(*purchase, payload->json, payload->signature);
+  return isHeld ? DataManager::Duty::Done : DataManager::Duty::Failed;
+}
+
+DataManager::Duty PurchaseManager::ConfirmPurchase(const std::string& text) {
+  const auto purchase = ProductJson::Read(text);
+  if (!purchase) return DataManager::Duty::Done;  // the store offers it again, and the record knows it
+  AppStore* store = VaskIAPStoreListener::Instance().StoreController();
+  if (!store) return DataManager::Duty::Waits;
+  return store->ConfirmPendingPurchase(*purchase) ? DataManager::Duty::Done : DataManager::Duty::Failed;
+}
+
+// A line that cannot be granted now never can be, so it is only logged.
+void PurchaseManager::Grant(const Product& purchase, const ConsumeData& line) {
+  if (line.Consume(ItemType::IAP, 0)) {
+    Log::Info("Consumed {} {} for {}", line.quantity, EnumName(line.type), purchase.definition.id);
+  } else {
+    Log::Error("Cannot consume {} {} for {}", line.quantity, EnumName(line.type), purchase.definition.id);
   }
 }
 
-void PurchaseManager::TryToConsumePendingProducts() {
-  for (const auto& [purchase, lines] : std::vector(consumePendingProducts_)) {
-    for (const ConsumeData& line : lines) {
-      if (Grant(purchase, line)) continue;
-      Log::Warning("WARNING Cannot consume {} {} for {} yet. Will try again.", line.quantity, EnumName(line.type),
-                   purchase.definition.id);
-    }
-  }
-  DropGranted();
-}
-
-bool PurchaseManager::Grant(const Product& purchase, const ConsumeData& line) {
-  if (!line.Consume(ItemType::IAP, 0)) return false;
-  Log::Info("Consumed {} {} for {}", line.quantity, EnumName(line.type), purchase.definition.id);
-  HandleConsumePendingProduct(purchase, line);
-  return true;
-}
-
-void PurchaseManager::HandleConsumePendingProduct(const Product& purchase, const ConsumeData& line) {
-  for (auto& [pending, lines] : consumePendingProducts_) {
-    const auto found = std::ranges::find(lines, line);
-    if (pending.transactionId != purchase.transactionId || found == lines.end()) continue;
-    lines.erase(found);
-    return;
-  }
-  Log::Info("Could not find {} iap product in the comsumePendingProducts list.", purchase.definition.id);
-}
-
-void PurchaseManager::DropGranted() {
-  std::erase_if(consumePendingProducts_, [](const PendingProduct& pending) { return pending.lines.empty(); });
-}
-
-void PurchaseManager::Check(const std::string& definitionID) {
+void PurchaseManager::GrantOneTimeProduct(const std::string& definitionID) {
   if (definitionID == "REMOVE_ADS_LITE") HandleRemoveAds(false);
   if (definitionID == "REMOVE_ADS_ALL") HandleRemoveAds(true);
   for (const int box : {1, 2, 3}) {
@@ -187,19 +157,15 @@ void PurchaseManager::HandleRemoveAds(bool allAds) {
   if (AddOnce<std::string>(record.iap, allAds ? "REMOVE_ADS_ALL" : "REMOVE_ADS_LITE")) {
     VaskEventManager::TriggerEvent(events::kPrepareAdRemovePurchaseComplete, level);
   }
-  FirebaseDatabaseManager::Instance->UpdateUserIAP();
   record.levelRemoveAd = std::max(record.levelRemoveAd, level);
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateUserAdLevel();
 }
 
 void PurchaseManager::HandleTipBox(int value) {
   UserFirebaseDatabase& record = DataManager::Record();
   AddOnce(record.iap, fmt::format("TIP_BOX_{}", value));
   AddOnce(record.ownedTipBox, value);
-  FirebaseDatabaseManager::Instance->UpdateUserIAP();
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateDataUserTipBox(record.ownedTipBox);
 }
 
 void PurchaseManager::RestoreIsStarting() {
@@ -223,32 +189,11 @@ void PurchaseManager::RestoreFinished(bool success) {
   RestoreOwned();
 }
 
-// The products go to the phone and to the cloud in two writes. Until both have gone through, the next start restores
-// them again, so a kill between the two loses none of them.
+// The products reach the record in one save, and the cloud from there.
 void PurchaseManager::RestoreOwned() {
-  const bool isOwned = std::ranges::any_of(IAP_KEYS, [](const char* id) { return Service<AppStore>().IsOwned(id); });
-  if (!isOwned) return;
-  Prefs::SetInt(PlayerPrefKey::RESTORE_UNFINISHED, 1);
-  Prefs::Flush();
-  const bool isSaved = DataManager::Instance->SaveOnce([this] {
+  DataManager::Instance->SaveOnce([] {
     for (const char* id : IAP_KEYS) {
-      if (Service<AppStore>().IsOwned(id)) Check(id);
+      if (Service<AppStore>().IsOwned(id)) GrantOneTimeProduct(id);
     }
   });
-  if (!isSaved) return;
-  Prefs::Delete(PlayerPrefKey::RESTORE_UNFINISHED);
-  Prefs::Flush();
-}
-
-void PurchaseManager::OnStart() { StartRoutine(FinishRestore()); }
-
-// Once the record to play with is in place and the store knows what is owned.
-Routine PurchaseManager::FinishRestore() {
-  if (Prefs::GetInt(PlayerPrefKey::RESTORE_UNFINISHED) <= 0) co_return;
-  co_await Until([] {
-    return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad &&
-           VaskIAPStoreListener::Instance().initializationComplete;
-  });
-  Log::Info("Restore => Finishing the restore of the last run");
-  RestoreOwned();
 }

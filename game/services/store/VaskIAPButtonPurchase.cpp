@@ -31,23 +31,17 @@ PurchaseHandling VaskIAPButton::ProcessPurchase(const Product& purchase) {
   return consumePurchase ? PurchaseHandling::Complete : PurchaseHandling::Pending;
 }
 
+// PurchaseManager grants the purchase with what the screen counts for it, and tells the store once they are safe.
 void VaskIAPButton::ProcessIAP(const Product& product) {
   const ProductType type = product.definition.type;
-  const bool isDelivered = PurchaseManager::IsDelivered(product);
-  // Bound handlers run in PurchaseManager's place; or else PurchaseManager runs them itself, with the goods, and tells
-  // the store once the goods, what the screen counts for them and the report are safe.
-  const bool runsInstead = onPurchaseComplete.HasListeners() && !fireWithPurchaseManager;
-  const bool isHandedOn = !runsInstead && autoFirePurchaseManager && type != ProductType::Subscription;
-  if (isHandedOn) {
+  if (autoFirePurchaseManager && type != ProductType::Subscription) {
     consumePurchase = false;
-    if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
-    if (type == ProductType::Consumable) PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
-  } else if (runsInstead || autoFirePurchaseManager) {
+    if (type == ProductType::NonConsumable) PurchaseManager::Instance->DeliverOneTime(*this, product);
+    if (type == ProductType::Consumable) PurchaseManager::Instance->DeliverConsumable(*this, product);
+  } else if (autoFirePurchaseManager) {
     onPurchaseComplete.Emit(*this);
   }
-
   if (type != ProductType::Subscription) SetInteractable(type == ProductType::Consumable);
-  if (!isHandedOn && !isDelivered && Object()->IsActive()) PurchaseManager::Report(product);
 }
 
 void VaskIAPButton::OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailure reason) {

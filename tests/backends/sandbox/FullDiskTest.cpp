@@ -50,7 +50,8 @@ TEST_F(FullDiskTest, TheGameStartedOnAFullDiskIsPlayedAndSavedOnceThereIsRoom) {
     EXPECT_EQ(ending, LevelPlay::Ending::Won);
     EXPECT_EQ(won, levelsWon);
     EXPECT_TRUE(wasBehind);
-    phone.Advance(2);
+    // The longest wait between two tries.
+    phone.Advance(61);
     EXPECT_FALSE(DataManager::Instance->IsBehind());
 
     phone.Start();

@@ -92,6 +92,7 @@ TEST_F(HeartGateTest, EveryWayIntoALevelNeedsAHeartAndOtherwiseLeadsToTheHeartPo
       {"the intro's first play",
        [&](int hearts) {
          OpenTheMap(hearts);
+         ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
          ChangePhone();
        },
        [&] { phone.Start(); }, Leads::IntoTheLevel},

@@ -30,7 +30,7 @@ class NewPhoneTest : public ShopTest {
       if (IsOpen(PanelType::TrophyEarnDisplay)) TapText("Trophy_Collect");
     }
     phone.beforeFrame = {};
-    ASSERT_TRUE(DataManager::User().UserID.empty());
+    ASSERT_FALSE(DataManager::Instance->IsSent());
   }
 
   // Starts the game again with the cloud in reach, holding what the player's other phone left there.
@@ -84,15 +84,16 @@ TEST_F(NewPhoneTest, TheCloudsRecordGainsEverythingThatTheFirstRunHasOverItsFres
   const UserFirebaseDatabase& merged = DataManager::Record();
   EXPECT_EQ(merged.coin, 100 + played.coin);
   EXPECT_THAT(merged.powerUpAmounts, ElementsAre(4, 3, 11));
-  EXPECT_THAT(merged.supportAmounts, ElementsAre(9, 2));
+  // The joker was spent after the run first tried to reach the cloud, so it counts as spent.
+  EXPECT_THAT(merged.supportAmounts, ElementsAre(9, 1));
   EXPECT_EQ(merged.heart, 2);
   // The later end wins, whichever side it is on.
   EXPECT_EQ(merged.infiniteHeartTimeInfo, played.infiniteHeartTimeInfo);
   EXPECT_EQ(merged.freeTipBox, storedBoxes);
-  // Progress is taken where it is ahead: a higher tier outranks more done on a lower one.
-  EXPECT_EQ(merged.quest, played.quest);
+  // Progress on the quest and a trophy's tier adds up; a higher tier outranks more done on a lower one.
+  EXPECT_THAT(merged.quest, ElementsAre(1, 3 + 7));
   EXPECT_THAT(Trophy(1), ElementsAre(1, 1, 0));
-  EXPECT_EQ(Trophy(2), played.achievements.at(1).data);
+  EXPECT_THAT(Trophy(2), ElementsAre(2, 0, 3 + 7));
   EXPECT_EQ(Trophy(9), played.achievements.at(8).data);
 
   EXPECT_EQ(InCloud()["powerUpAmounts"], json({4, 3, 11}));

@@ -22,7 +22,7 @@ class SeasonalEventTest : public ShopTest {
   // Comes back to the menu from the event's levels, having won that many.
   void ReturnWithWins(int wins) {
     DataManager::Record().eventScores = {{kValentinesEvent, std::vector<int>(wins + 1, 100)}};
-    FirebaseDatabaseManager::Instance->UpdateEventScore(kValentinesEvent, GameEventManager::Scores());
+    DataManager::Instance->Save();
     LevelHolder::Get().SelectEventLevel(kValentinesEvent, wins);
     Revisit();
   }

@@ -14,6 +14,12 @@ using testing::UnorderedElementsAre;
 
 class CloudRecordTest : public PlayerTest {
  protected:
+  // Which phones' changes a record holds tells nothing of what the player has.
+  static UserFirebaseDatabase Played(UserFirebaseDatabase record) {
+    record.appliedChanges.clear();
+    return record;
+  }
+
   void LaunchOver(const std::string& storedRecord) {
     Launch([&](Sandbox& services) { services.SetCloudValue(UserPath(), storedRecord); });
   }
@@ -26,29 +32,24 @@ TEST_F(CloudRecordTest, EveryFieldComesBackOnANewPhone) {
   Inventory::SupportAmountAdd(SupportType::Joker, -1);
   HeartManager::Instance->SpendHeart();
   HeartManager::Instance->UnlockInfiniteHeart(std::chrono::hours(1));
-  Cloud()->UpdateDataUserLevelScores(Record().userLevelScore = {0, 310, 95});
-  Cloud()->UpdateDataUserTipBox(Record().ownedTipBox = {0, 2});
-  Cloud()->UpdateEventScore("Spring", {0, 7});
-  Cloud()->UpdateEventScore("ValentinesDay2022", {0, 5});
-  Cloud()->UpdateEventScore("Spring", Record().eventScores[0].scores = {0, 9, 4});
+  Record().userLevelScore = {0, 310, 95};
+  Record().ownedTipBox = {0, 2};
+  Record().eventScores = {{"Spring", {0, 9, 4}}, {"ValentinesDay2022", {0, 5}}};
   Cloud()->UpdateDataFacebookID(true, "friend-7");
-  Record().fbid = "friend-7";
   Record().iap = {"TIP_BOX_2"};
   Record().levelRemoveAd = 1;
   Record().spin = "02/03/2026 12:00:00@1.00:00:00";
   Record().quest = {1, 2};
   Record().achievements = {{{1, 0, 3}}};
   Record().freeTipBox = {{"02/03/2026 12:00:00@02:00:00", 3}};
-  using Writers = FirebaseDatabaseManager;
-  for (const auto send : {&Writers::UpdateUserIAP, &Writers::UpdateUserAdLevel, &Writers::UpdateUserLuckySpin,
-                          &Writers::UpdateQuest, &Writers::UpdateAchievement, &Writers::UpdateFreeTipBox}) {
-    std::invoke(send, *Cloud());
-  }
-  const UserFirebaseDatabase played = Record();
+  DataManager::Instance->Save();
+  phone.Frames(5);
+  const UserFirebaseDatabase played = Played(Record());
 
   ChangePhone();
   Launch();
-  EXPECT_EQ(Cloud()->UserFirebaseDatabase, played);
+  EXPECT_EQ(CloudJson::Write(Played(*Cloud()->UserFirebaseDatabase)), CloudJson::Write(played));
+  EXPECT_EQ(CloudJson::Write(Played(Record())), CloudJson::Write(played));
   EXPECT_EQ(OnDisk().UserFirebaseDatabase.coin, 120);
   EXPECT_EQ(OnDisk().UserID, Sandbox::CloudUserId("player"));
 }
@@ -60,7 +61,7 @@ TEST_F(CloudRecordTest, AThinRecordIsFilledFromTheRemoteDefaultsAndWrittenBack) 
     services.SetCloudValue(UserPath(),
                            R"({"version": 47, "powerUpAmounts": [7], "userLevelScore": {"1": 50, "9": 70}})");
   });
-  EXPECT_EQ(Record().version, 47);
+  EXPECT_EQ(Record().version, 50);
   EXPECT_THAT(Record().userLevelScore, ElementsAre(0, 50, 0, 0, 0, 0, 0, 0, 0, 70));
   EXPECT_EQ(InCloud("version"), 50);
   EXPECT_EQ(InCloud("heart"), 5);
@@ -94,29 +95,28 @@ TEST_F(CloudRecordTest, ChangesMadeOfflineArriveAtTheNextConnection) {
   EXPECT_EQ(InCloud("coin"), 300);
 }
 
-// Held writes go as one update when the save is made, a later one of a node replacing or going into the earlier.
-TEST_F(CloudRecordTest, WritesHeldWithASaveReachTheCloudTogetherWhenItIsMade) {
+// What a save holds reaches the cloud as one change, whole or not at all, once the save has gone through.
+TEST_F(CloudRecordTest, WhatASaveHoldsReachesTheCloudAsOneChangeOnceItIsMade) {
   Launch();
   DataManager::Instance->SaveOnce([&] {
     Wallet::SetCoin(300);
-    Cloud()->UpdateDataUserPowerUps({1, 2, 3});
     Inventory::PowerUpAmountAdd(PowerUpType::Pan, 4);
-    Cloud()->UpdateEventScore("Spring", {0, 7});
-    Cloud()->UpdateEventScore("Spring", Record().eventScores[0].scores = {0, 9});
+    Record().eventScores = {{"Spring", {0, 9}}};
     DataManager::Instance->SaveOnce([] { Wallet::SetCoin(350); });
+    phone.Frames(3);
     EXPECT_EQ(InCloud("coin"), 0) << "sent before the outer save";
   });
+  phone.Frames(3);
   EXPECT_EQ(InCloud("coin"), 350);
-  json powerUps = {1, 2, 3};
-  powerUps[Index(PowerUpType::Pan)] = Record().powerUpAmounts[Index(PowerUpType::Pan)];
-  EXPECT_EQ(InCloud("powerUpAmounts"), powerUps);
+  EXPECT_EQ(InCloud("powerUpAmounts"), json(Record().powerUpAmounts));
   EXPECT_EQ(InCloud("eventScores"), json::parse(R"([{"eventName":"Spring","scores":[0,9]}])"));
 
   phone.Services().SetFault(SandboxService::Database, Fault::Fail);
   DataManager::Instance->SaveOnce([] { Wallet::SetCoin(400); });
+  phone.Frames(3);
   phone.Services().SetFault(SandboxService::Database, Fault::None);
   Launch();
-  EXPECT_EQ(InCloud("coin"), 400) << "a refused update marks the record unsent";
+  EXPECT_EQ(InCloud("coin"), 400) << "a refused change is sent again";
 }
 
 TEST_F(CloudRecordTest, AChangeThatTheCloudRefusedOutlastsARestart) {
@@ -141,14 +141,14 @@ TEST_F(CloudRecordTest, ARunThatNeverGotTheRecordIsKeptAndSentLater) {
     Record().userLevelScore = {0, 500, 20};
     Record().iap = {"TIP_BOX_1"};
     Wallet::SetCoin(900);
-    phone.Services().SetFault(service, Fault::None);
     phone.Frames(5);
     EXPECT_EQ(InCloud("coin"), 10);
 
-    // Meanwhile, on another phone.
+    // Meanwhile the record moved on, on another phone; what this run did is added to it.
     LaunchOver(R"({"coin": 15, "levelRemoveAd": 2, "iap": ["REMOVE_ADS_ALL"], "ownedTipBox": [0, 3],
                    "userLevelScore": [0, 100, 200, 300], "eventScores": [{"eventName": "Spring", "scores": [0, 4]}]})");
-    EXPECT_EQ(InCloud("coin"), 900);
+    EXPECT_EQ(InCloud("coin"), 905);
+    EXPECT_EQ(Wallet::Coin(), 905);
     EXPECT_EQ(InCloud("userLevelScore"), json({0, 500, 200, 300}));
     EXPECT_EQ(InCloud("levelRemoveAd"), 2);
     EXPECT_THAT(Record().iap, UnorderedElementsAre("TIP_BOX_1", "REMOVE_ADS_ALL"));
@@ -160,6 +160,7 @@ TEST_F(CloudRecordTest, ARunThatNeverGotTheRecordIsKeptAndSentLater) {
 TEST_F(CloudRecordTest, AnUnsentRecordNeverReplacesAnotherUsersOrAVeteransOnANewPhone) {
   Launch();
   Wallet::SetCoin(5000);
+  phone.Frames(3);
   ChangePhone();
   LaunchWith(SandboxService::Database, Fault::Fail);
   Wallet::SetCoin(30);
@@ -181,9 +182,9 @@ TEST_F(CloudRecordTest, EachAccountOnAPhoneHasARecordOfItsOwn) {
   };
   // As on a phone of its own.
   Launch();
-  const UserFirebaseDatabase newPlayers = Record();
+  const UserFirebaseDatabase newPlayers = Played(Record());
   const auto expectANewPlayersRecord = [&] {
-    EXPECT_EQ(CloudJson::Write(Record()), CloudJson::Write(newPlayers));
+    EXPECT_EQ(CloudJson::Write(Played(Record())), CloudJson::Write(newPlayers));
     EXPECT_EQ(DataManager::User().UserID, Sandbox::CloudUserId(phone.services.account));
     EXPECT_EQ(InCloud("coin"), 0);
     EXPECT_EQ(InCloud("iap"), json::array());
@@ -191,17 +192,15 @@ TEST_F(CloudRecordTest, EachAccountOnAPhoneHasARecordOfItsOwn) {
   Record().iap = {"REMOVE_ADS_ALL"};
   Record().levelRemoveAd = 2;
   Record().deliveredPurchases = {"player-1"};
-  Cloud()->UpdateUserIAP();
-  Cloud()->UpdateUserAdLevel();
-  Cloud()->UpdateDeliveredPurchases();
   Wallet::SetCoin(500);
+  phone.Frames(3);
   const UserFirebaseDatabase players = Record();
 
   signInAs("guest");
   expectANewPlayersRecord();
   Record().iap = {"TIP_BOX_1"};
-  Cloud()->UpdateUserIAP();
   Wallet::SetCoin(30);
+  phone.Frames(3);
   // And each account's record comes back whole, with nothing of the other's.
   signInAs("player");
   EXPECT_EQ(Record(), players);
@@ -223,6 +222,7 @@ TEST_F(CloudRecordTest, EachAccountOnAPhoneHasARecordOfItsOwn) {
 TEST_F(CloudRecordTest, WhatIsBoughtAfterASignInInMidRunIsNotThrownAway) {
   Launch();
   Wallet::SetCoin(5000);
+  phone.Frames(3);
   ChangePhone();
   LaunchWith(SandboxService::GamesPlatform, Fault::Fail);
   phone.Services().SetFault(SandboxService::GamesPlatform, Fault::None);
@@ -249,6 +249,7 @@ TEST_F(CloudRecordTest, AnOutdatedSaveTakesItsCloudRecordWithIt) {
 TEST_F(CloudRecordTest, AStoredIdOpensNobodyElsesRecord) {
   Launch();
   Wallet::SetCoin(800);
+  phone.Frames(3);
   const std::string owner = DataManager::User().UserID;
   for (const std::string& id : {owner, "x/../" + owner, owner + "/coin"}) {
     ChangePhone();

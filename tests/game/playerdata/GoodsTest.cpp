@@ -30,6 +30,7 @@ TEST_F(GoodsTest, EachKindGrantsItsOwnGoodsAndIsSaved) {
   EXPECT_THAT(saved.freeTipBox, ElementsAre(testing::FieldsAre(testing::EndsWith("@00:30:00"), 2),
                                             testing::FieldsAre(testing::EndsWith("@02:00:00"), 3)));
   EXPECT_EQ(saved.levelRemoveAd, 0);
+  phone.Frames(3);
   EXPECT_EQ(InCloud("freeTipBox").size(), 2);
 
   EXPECT_EQ(Heard({"earn_virtual_currency", {{"percentage", "0"}, {"source", "Wheel"}, {"value", "50"}}}), 1);

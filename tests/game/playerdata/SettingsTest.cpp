@@ -152,6 +152,7 @@ TEST_F(SettingsTest, OnlyADeveloperCanUnlockAndLockTheLevels) {
   EXPECT_EQ(OnDisk().ReachedLevel(), 40);
   Tap("Lock all levels");
   EXPECT_EQ(OnDisk().ReachedLevel(), 1);
+  phone.Frames(3);
   EXPECT_EQ(InCloud("userLevelScore").size(), 1);
 
   // The intro's second set of managers must leave the first as it is.

@@ -48,8 +48,9 @@ const Case kCases[] = {
      {"ad action=FailedShow network=net placement=Interstitial type=Interstitial",
       "ad_failed ad_failed_reason=no fill ad_network=net ad_type=Interstitial"}},
     {[](auto& a) { a.IAPEvent({{"ID", "id"}, "", "USD", 4.99f, "t-1"}, "r", "s"); },
-     {"business cartType=Store cents=499 currency=USD itemId=id itemType=IAP receipt=r signature=s transactionId=t-1",
-      "design path=Property:UserPurchased:True", "join_group group_id=PurchasedUser",
+     {"business cartType=Store cents=499 currency=USD itemId=id itemType=IAP receipt=r signature=s transactionId=t-1"}},
+    {[](auto& a) { a.SetUserEverPurchased(true); },
+     {"design path=Property:UserPurchased:True", "join_group group_id=PurchasedUser",
       "user_property UserPurchased=True"}},
 };
 

@@ -166,7 +166,7 @@ TEST_F(PurchaseTest, APurchasePaidJustBeforeAKillIsDeliveredOnce) {
   }
 }
 
-TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDiskAndItsSaveIsTriedOnceASecond) {
+TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDiskAndItsSaveIsTriedAgainQuietly) {
   OpenMenu();
   const int mouths = Mouths();
   bool isDiskFull = false;
@@ -177,14 +177,14 @@ TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDiskAndItsSaveIsTriedOnce
   });
   for (const char* id : {kPack, "TIP_BOX_2"}) {
     isDiskFull = true;
-    Buy(id);
     phone.ClearLog();
+    Buy(id);
     phone.Advance(5);
     EXPECT_EQ(Services().Ledger().back().state, PurchaseState::Pending) << id;
-    EXPECT_THAT(phone.Logged("DataManager => Save Error"), testing::AllOf(testing::Ge(4), testing::Le(5))) << id;
+    EXPECT_EQ(phone.Logged("DataManager => Save Error"), 1) << id;
 
     isDiskFull = false;
-    phone.Advance(1.1f);
+    phone.Advance(4.1f);
     EXPECT_NE(Services().Ledger().back().state, PurchaseState::Pending) << id;
   }
   OpenMenu();

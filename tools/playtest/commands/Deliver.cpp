@@ -25,12 +25,13 @@ constexpr float kMostSeconds = 30;
 // Failed writes are tried again up to a minute apart, so a few of them in a row hold a delivery for over a minute.
 constexpr float kMostSecondsToDeliver = 150;
 
-// The store has nothing pending, the record holds every one-time product that the player owns, and the files hold
-// the record and the preferences.
+// The store has nothing pending, the record holds every one-time product that the player owns, the files hold the
+// record and the preferences, and the cloud, where it can be reached, has taken what the record did.
 bool IsDelivered(Phone& phone) {
   const auto& blocker = CanvasPurchaseBlocker::Instance;
   if (!blocker || Sight::IsShown(blocker->Object())) return false;
   if (DataManager::Instance->IsBehind() || !Prefs::IsWritten()) return false;
+  if (!phone.services.offline && !DataManager::Instance->IsSent()) return false;
   return std::ranges::all_of(phone.Services().Ledger(), [](const LedgerEntry& entry) {
     if (entry.state == PurchaseState::Pending) return false;
     return entry.state != PurchaseState::Owned || std::ranges::count(DataManager::Record().iap, entry.productId) > 0;

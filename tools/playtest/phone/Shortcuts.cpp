@@ -22,7 +22,6 @@ void WinLevelsBefore(int level) {
   if (std::ssize(scores) >= level) return;
   scores.resize(level, kScore);
   DataManager::Instance->Save();
-  FirebaseDatabaseManager::Instance->UpdateDataUserLevelScores(scores);
 }
 
 }  // namespace

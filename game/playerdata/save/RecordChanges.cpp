@@ -1,0 +1,118 @@
+// The record's changes to the cloud, and the records of the accounts that played on the phone.
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/storage/Files.h"
+#include "game/foundation/events/VaskEventManager.h"
+#include "game/playerdata/cloud/RecordChange.h"
+#include "game/playerdata/save/DataManager.h"
+#include "game/playerdata/save/SaveFile.h"
+#include "platform/Device.h"
+
+namespace {
+
+std::string NextChangeId(UserSave& record) {
+  if (record.changeSource.empty()) record.changeSource = Service<Device>().UniqueId();
+  const int latest = RecordChange::LatestNumber(record.changeSource, record.unsentChanges, record.UserFirebaseDatabase);
+  return RecordChange::Id(record.changeSource, latest + 1);
+}
+
+}  // namespace
+
+void DataManager::StartChangesAfresh() {
+  changedFrom_ = Record();
+  isChangeOpen_ = false;
+}
+
+// Only a record that belongs to an account has changes: a record of nobody joins its account whole, as a first run.
+void DataManager::CaptureChange() {
+  UserSave& user = User();
+  if (!user.HasUserID()) return;
+  if (std::exchange(isChangeOpen_, false)) user.unsentChanges.pop_back();
+  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, NextChangeId(user))
+                            : RecordChange::Between(changedFrom_, user.UserFirebaseDatabase, NextChangeId(user));
+  if (!change) return;
+  user.unsentChanges.push_back(std::move(*change));
+  isChangeOpen_ = true;
+}
+
+// A first run's change stays open until it is sent: all that the run plays is its gain.
+void DataManager::SealChange() {
+  CaptureChange();
+  if (!isFirstRun_) StartChangesAfresh();
+}
+
+void DataManager::AddChange(const std::string& change) {
+  SealChange();
+  Record() = RecordChange::Apply(Record(), change);
+  User().unsentChanges.push_back(change);
+  StartChangesAfresh();
+}
+
+void DataManager::TakeAccount(const std::string& userID) {
+  UserSave& user = User();
+  if (user.UserID == userID) return;
+  SealChange();
+  std::optional<UserSave> own = OwnRecordOf(userID);
+  const bool beginsAfresh = !own;
+  if (user.HasUserID()) {
+    Log::Info("DataManager => {}'s record goes beside the save, and {}'s is in play", user.UserID, userID);
+    setAside_.push_back(std::exchange(user, own ? std::move(*own) : UserSave(Version)));
+  } else if (own) {
+    Log::Info("DataManager => The play of nobody's record joins {}'s own", userID);
+    const UserFirebaseDatabase played = std::exchange(user, std::move(*own)).UserFirebaseDatabase;
+    AddChange(RecordChange::FirstRun(played, NextChangeId(user)));
+  }
+  user.UserID = userID;
+  // A record that began without the account's joins it as a first run.
+  isFirstRun_ = beginsAfresh;
+  StartChangesAfresh();
+  Save();
+}
+
+// One set aside and not written yet is newer than its file.
+std::optional<UserSave> DataManager::OwnRecordOf(const std::string& userID) {
+  const auto waiting = std::ranges::find(setAside_, userID, &UserSave::UserID);
+  if (waiting == setAside_.end()) return ReadAccount(userID);
+  UserSave own = std::move(*waiting);
+  setAside_.erase(waiting);
+  return own;
+}
+
+std::optional<UserSave> DataManager::ReadAccount(const std::string& userID) {
+  try {
+    const auto bytes = Files::Read(AccountPath(userID));
+    if (!bytes) return std::nullopt;
+    UserSave stored = SaveFile::Read(*bytes);
+    stored.UserFirebaseDatabase.FillLists();
+    stored.UserFacebookFirebaseDatabase.FillLists();
+    if (stored.UserID == userID) return stored;
+    Log::Error("DataManager => The record beside the save for {} is {}'s", userID, stored.UserID);
+  } catch (const std::exception& error) {
+    Log::Error("DataManager => The record beside the save for {} cannot be read: {}", userID, error.what());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> DataManager::ChangesToSend() {
+  if (IsHolding() || !Save()) return std::nullopt;
+  isFirstRun_ = false;
+  StartChangesAfresh();
+  return User().unsentChanges;
+}
+
+void DataManager::TookChanges(const std::string& userID, const std::vector<std::string>& sent,
+                              UserFirebaseDatabase cloud) {
+  UserSave& user = User();
+  if (user.UserID != userID) return;  // the record went aside meanwhile; it sends them again, and they count once
+  SealChange();
+  isFirstRun_ = false;
+  std::erase_if(user.unsentChanges, [&](const std::string& change) { return std::ranges::count(sent, change) > 0; });
+  for (const std::string& change : user.unsentChanges) cloud = RecordChange::Apply(std::move(cloud), change);
+  const int coins = user.UserFirebaseDatabase.coin;
+  user.UserFirebaseDatabase = std::move(cloud);
+  StartChangesAfresh();
+  Save();
+  if (coins != Record().coin) VaskEventManager::TriggerEvent(events::kCoinUpdated, Record().coin);
+}
