@@ -301,8 +301,9 @@ class DeliveryRuns : public ServicesTest {
       const auto isBought = [](const UserFirebaseDatabase& record) {
         return std::ranges::count(record.boughtOffers, "OFFER_VALENTINE") > 0;
       };
-      if (!isBought(kills::SaveOnThePhone(folder).UserFirebaseDatabase))
+      if (!isBought(kills::SaveOnThePhone(folder).UserFirebaseDatabase)) {
         fault += "; the phone's record lacks the offer";
+      }
       if (!isBought(kills::RecordInTheCloud(folder).value())) fault += "; the cloud's record lacks the offer";
     } catch (const std::exception& error) {
       fault += fmt::format("; the records cannot be read: {}", error.what());
