@@ -2,75 +2,24 @@
 // together with an account's in the cloud, then started again. After that, the record on the phone and in the cloud
 // holds what it would after an unharmed start: an offline first run's gain once, and never another account's goods.
 
-#include <fmt/ranges.h>
-
-#include "KillRun.h"
+#include "AccountRuns.h"
 #include "engine/core/EnumNames.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/playerdata/goods/Wallet.h"
-#include "tests/support/ServicesTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using kills::Compare;
+using kills::Holdings;
+using kills::InTheCloud;
+using kills::OnThePhone;
 
-// What a player gains and buys, as a record holds it.
-struct Holdings {
-  int coins = 0;
-  std::vector<int> powerUps, supports;
-  std::vector<std::string> oneTimeProducts;
-  std::vector<int> ownedTipBoxes;
-  int adLevel = 0;
-  std::vector<std::string> marks;
+// Enough for a save, a cloud write and the preferences to fail together.
+constexpr long kFailingSteps = 6;
 
-  static Holdings Of(const UserFirebaseDatabase& record) {
-    return {record.coin,        record.powerUpAmounts, record.supportAmounts,    record.iap,
-            record.ownedTipBox, record.levelRemoveAd,  record.deliveredPurchases};
-  }
-  bool operator==(const Holdings&) const = default;
-  friend void PrintTo(const Holdings& holdings, std::ostream* out) { *out << holdings.Text(); }
-  std::string Text() const {
-    return fmt::format("{} coins, power-ups {}, supports {}, products {}, tip boxes {}, ad level {}, marks {}", coins,
-                       powerUps, supports, oneTimeProducts, ownedTipBoxes, adLevel, marks);
-  }
-};
-
-Holdings OnThePhone(const fs::path& folder) { return Holdings::Of(kills::SaveOnThePhone(folder).UserFirebaseDatabase); }
-
-// A new player's when the cloud holds no record for the account.
-Holdings InTheCloud(const fs::path& folder, const std::string& account) {
-  return Holdings::Of(kills::RecordInTheCloud(folder, account).value_or(UserFirebaseDatabase{}));
-}
-
-// Empty when they are the same.
-std::string Compare(std::string_view where, const Holdings& found, const Holdings& expected) {
-  return found == expected ? "" : fmt::format("; {} has {}", where, found.Text());
-}
-
-class AccountKillTest : public ServicesTest {
+class AccountKillTest : public kills::SeedTest {
  protected:
-  AccountKillTest() : folder_(phone.config.dataFolder.parent_path() / "kills") {
-    phone.Kill();
-    phone.config.dataFolder = folder_ / "seed" / "data";
-    phone.services.servicesFolder = folder_ / "seed" / "services";
-    // A few minutes before the starts that the test kills.
-    phone.config.startTime -= std::chrono::minutes(5);
-    phone.config.syncToDisk = true;
-    phone.Start();
-    Services().SetRemoteValue("limitedTimeIAPOffers", "[]");
-  }
-
-  // Buys them on the store page.
-  void Buy(std::initializer_list<const char*> products) {
-    ASSERT_TRUE(phone.Tap(Scenes::Root()->Find("Tab Shop")));
-    for (const char* product : products) {
-      ASSERT_TRUE(phone.Tap(Scenes::Root()->Find(fmt::format("Buy {}", product)), 30)) << product;
-      ASSERT_TRUE(phone.TapText("Sheet_Buy"));
-      ASSERT_TRUE(phone.TapText("Purchase_Continue", 10)) << product;
-      phone.TapText("Trophy_Collect", 1);
-    }
-  }
-
   // Kills a start as the account on a copy of the seed, before each step that an unharmed start takes, and starts it
   // again; and, on another copy, makes a few steps from each one on fail as on a full disk, once the phone is up, and
   // starts it again. Then fails for each step where `check` finds something wrong in the folder.
@@ -103,11 +52,6 @@ class AccountKillTest : public ServicesTest {
     for (const auto& [step, fault] : full) ADD_FAILURE() << "a full disk from step " << step << fault;
     EXPECT_GT(steps, 10);
   }
-
-  // Enough for a save, a cloud write and the preferences to fail together.
-  static constexpr long kFailingSteps = 6;
-
-  fs::path folder_;
 };
 
 TEST_F(AccountKillTest, TheFirstOnlineStartAfterAnOfflineFirstRunAddsItsGainOnce) {
@@ -161,6 +105,111 @@ TEST_F(AccountKillTest, ASecondAccountBeginsWithARecordOfItsOwnAndThePlayerGetsT
     if (back.code != 0) fault += fmt::format("; the player's start ended with {}", back.code);
     return fault + Compare("the phone, back with the player,", OnThePhone(folder), players);
   });
+}
+
+// How the player left their record on the phone before another account signs in there.
+enum class Left { Unsent, PlayedOffline, OnThePhoneAlone, Sent };
+void PrintTo(Left how, std::ostream* out) { *out << EnumName(how); }
+
+// The player's own phone, on which another account signs in: it plays and buys into a record of its own, and the
+// player, back, finds theirs with all that the cloud lacked, and sends it.
+class SecondAccountTest : public kills::SeedTest {
+ protected:
+  // The player buys two products online, then gains 57 coins, and buys a third where the store can be reached, in the
+  // way given; answers the player's record as they leave it.
+  Holdings LeaveTheRecord(Left how) {
+    OpenMenu();
+    Buy({"TIP_BOX_2", "C_PACK_T1"});
+    newPlayers_ = Holdings::Of(UserFirebaseDatabase(DataManager::Instance->Version));
+    newPlayersLevels_ = UserFirebaseDatabase(DataManager::Instance->Version).userLevelScore;
+    if (how == Left::Unsent) Services().SetFault(SandboxService::Database, Fault::Fail);
+    if (how == Left::PlayedOffline) {
+      phone.Kill();
+      phone.services.offline = true;
+      OpenMenu();
+    }
+    Wallet::AddCoin(57, ItemType::Coin);
+    if (how != Left::PlayedOffline) Buy({"REMOVE_ADS_ALL"});
+    if (how == Left::OnThePhoneAlone) Services().SetCloudValue("Users/" + Sandbox::CloudUserId("player"), "null");
+    const Holdings players = Holdings::Of(DataManager::Record());
+    phone.Kill();
+    phone.services.offline = false;
+    return players;
+  }
+
+  // What the other account holds: a new player's record with the coins of each pack that it bought.
+  Holdings Others(const fs::path& folder) const {
+    Holdings others = newPlayers_;
+    others.marks = kills::Transactions(folder, "other");
+    others.coins += kPackCoins * static_cast<int>(others.marks.size());
+    return others;
+  }
+
+  // What is wrong once the other account has signed in on the phone, bought and left: on the phone and in the cloud it
+  // has a record of its own, and the phone keeps the player's beside it while the cloud lacks some of it.
+  std::string CheckTheOther(const fs::path& folder, const Holdings& players, Left how) const {
+    const UserSave save = kills::SaveOnThePhone(folder);
+    std::string fault = Compare("the phone, with the other,", Holdings::Of(save.UserFirebaseDatabase), Others(folder)) +
+                        Compare("the other's cloud record", InTheCloud(folder, "other"), Others(folder));
+    if (save.UserFirebaseDatabase.userLevelScore != newPlayersLevels_) {
+      fault += fmt::format("; the other has the levels {}", save.UserFirebaseDatabase.userLevelScore);
+    }
+    if (how == Left::Sent) return fault;
+    const auto kept = kills::AccountSaveOnThePhone(folder, "player");
+    if (!kept) return fault + "; the phone does not keep the player's record";
+    return fault + Compare("the player's record on the phone", Holdings::Of(kept->UserFirebaseDatabase), players);
+  }
+
+  // What is wrong once the player has signed in again: they have their record back, and both are whole in the cloud.
+  std::string CheckThePlayer(const fs::path& folder, const Holdings& players) const {
+    return Compare("the phone, back with the player,", OnThePhone(folder), players) +
+           Compare("the player's cloud record", InTheCloud(folder, "player"), players) +
+           Compare("the other's cloud record, back with the player,", InTheCloud(folder, "other"), Others(folder));
+  }
+
+  static constexpr int kPackCoins = 750;
+  const std::vector<std::string> otherBuys_{"--account", "other", "--buy", "C_PACK_T2"};
+  const std::vector<std::string> playerBack_{"--account", "player"};
+  Holdings newPlayers_;
+  std::vector<int> newPlayersLevels_;
+};
+
+class SecondAccountAfterTest : public SecondAccountTest, public testing::WithParamInterface<Left> {};
+
+TEST_P(SecondAccountAfterTest, AnotherAccountNeverSeesARecordThatTheCloudLacksAndItsOwnerGetsItBack) {
+  const Holdings players = LeaveTheRecord(GetParam());
+  const fs::path folder = kills::CopyOfTheSeed(folder_, "phone");
+  std::string fault = kills::EndOf("the other's start", kills::Deliver(folder, otherBuys_), folder);
+  fault += CheckTheOther(folder, players, GetParam());
+  fault += kills::EndOf("the player's start", kills::Deliver(folder, playerBack_), folder);
+  EXPECT_EQ(fault + CheckThePlayer(folder, players), "") << "the player's: " << players.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, SecondAccountAfterTest,
+                         testing::Values(Left::Unsent, Left::PlayedOffline, Left::OnThePhoneAlone),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// The other account signs in while a few of the phone's writes fail, from each step of that start in turn; it buys,
+// starts again, and the player comes back.
+TEST_F(SecondAccountTest, ASignInWhoseRecordCannotBeWrittenShowsNothingOfThePlayers) {
+  const Holdings players = LeaveTheRecord(Left::Sent);
+  const fs::path unharmed = kills::CopyOfTheSeed(folder_, "unharmed");
+  kills::Deliver(unharmed, otherBuys_);
+  const long steps = kills::StepsTaken(unharmed);
+  const long phoneUp = kills::FirstStepOfThePhone(unharmed);
+  ASSERT_GT(phoneUp, 0);
+  const auto faults = kills::AtEveryStep(phoneUp, steps, [&](long step) {
+    const fs::path folder = kills::CopyOfTheSeed(folder_, fmt::format("full-{}", step));
+    kills::Deliver(folder, otherBuys_, {.failFrom = step, .failing = kFailingSteps});
+    std::string fault = kills::EndOf("the other's next start", kills::Deliver(folder, {"--account", "other"}), folder);
+    fault += CheckTheOther(folder, players, Left::Sent);
+    fault += kills::EndOf("the player's start", kills::Deliver(folder, playerBack_), folder);
+    fault += CheckThePlayer(folder, players);
+    if (fault.empty()) fs::remove_all(folder);
+    return fault;
+  });
+  std::cout << fmt::format("a full disk at {} steps, {} failed\n", steps - phoneUp + 1, faults.size());
+  for (const auto& [step, fault] : faults) ADD_FAILURE() << "a full disk from step " << step << fault;
 }
 
 }  // namespace

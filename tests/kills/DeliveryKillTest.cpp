@@ -97,9 +97,13 @@ struct Case {
   friend void PrintTo(const Case& scenario, std::ostream* out) { *out << scenario.name; }
 };
 
-class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface<Case> {
+// Starts of `playtest deliver` on copies of a folder where the case was played up to its start.
+class DeliveryRuns : public ServicesTest {
  protected:
-  DeliveryKillTest() : folder_(phone.config.dataFolder.parent_path() / "kills") { phone.Kill(); }
+  explicit DeliveryRuns(Case scenario)
+      : scenario_(std::move(scenario)), folder_(phone.config.dataFolder.parent_path() / "kills") {
+    phone.Kill();
+  }
 
   // Plays the game up to the start that the test kills, on a folder of the test's own. The phone's clock stands a
   // few minutes earlier than that start's.
@@ -174,8 +178,8 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
   // What is wrong with the goods on either side: `isDelivered`, they must be as after the delivery, though the cloud
   // may lag where `cloudMayLag` while the phone's record is marked to be sent at the next start; else as before or
   // after it. And with the sales: each reported at most once, and every one once `isDelivered`.
-  static std::string Check(const fs::path& folder, std::string_view when, bool isDelivered,
-                           const std::vector<Goods>& whole, bool cloudMayLag = false) {
+  std::string Check(const fs::path& folder, std::string_view when, bool isDelivered, const std::vector<Goods>& whole,
+                    bool cloudMayLag = false) const {
     std::string fault = OfferCheck(folder, when, isDelivered, whole);
     try {
       for (const auto& [where, goods] : {std::pair("phone", OnThePhone(folder)), {"cloud", InTheCloud(folder)}}) {
@@ -198,19 +202,21 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
   }
 
   // The limited-time offer ends with its delivery, whose save comes after the mark.
-  static std::string OfferCheck(const fs::path& folder, std::string_view when, bool isDelivered,
-                                const std::vector<Goods>& whole) {
+  std::string OfferCheck(const fs::path& folder, std::string_view when, bool isDelivered,
+                         const std::vector<Goods>& whole) const {
+    if (!IsOffer()) return "";
     constexpr char kOffer[] = "OFFER_VALENTINE";
-    if (std::ranges::count(GetParam().products, kOffer) == 0) return "";
     const bool isInTheRecord =
         std::ranges::count(kills::SaveOnThePhone(folder).UserFirebaseDatabase.boughtOffers, kOffer);
     const bool isInTheCloud = std::ranges::count(kills::RecordInTheCloud(folder).value().boughtOffers, kOffer);
     const bool isEnded = kills::Preferences(folder).value(PlayerPrefKey::OFFER_VALENTINE_BUY, 0) > 0;
     // The record holds it with the goods; the preference and the cloud follow.
-    if (isDelivered && !(isInTheRecord && isInTheCloud && isEnded))
+    if (isDelivered && !(isInTheRecord && isInTheCloud && isEnded)) {
       return fmt::format("; {} the offer was not ended", when);
-    if (OnThePhone(folder) == whole.back() && !isInTheRecord)
+    }
+    if (OnThePhone(folder) == whole.back() && !isInTheRecord) {
       return fmt::format("; {} the offer is not in the record", when);
+    }
     return "";
   }
 
@@ -279,7 +285,51 @@ class DeliveryKillTest : public ServicesTest, public testing::WithParamInterface
   // Enough for a save, a cloud write and a report to fail together.
   static constexpr long kFailingSteps = 6;
 
+  // What went wrong in a start where a few steps fail as on a full disk and a kill follows, and in the start with room
+  // after it, which must leave every effect of the grant there once.
+  std::string FailThenKill(const kills::Harm& harm, const Goods& delivered) const {
+    const fs::path folder =
+        CopyOfTheSeed(fmt::format("fail-{}x{}-kill-{}", harm.failFrom, harm.failing, harm.killBefore));
+    Start(folder, scenario_, harm);
+    std::string fault;
+    const Ending again = Start(folder, NextStart(folder, scenario_, delivered));
+    if (again.code != 0) fault += fmt::format("; the start with room ended with {}", again.code);
+    fault += CheckEverything(folder, delivered);
+    if (fault.empty()) fs::remove_all(folder);
+    return fault;
+  }
+
+  // What is wrong once all is delivered: the goods, their marks and the trophy's count once on the phone and in the
+  // cloud, each sale reported once, the store told of every one, and the offer ended on both sides.
+  std::string CheckEverything(const fs::path& folder, const Goods& delivered) const {
+    std::string fault = Check(folder, "after the start with room", true, {delivered});
+    for (const std::string& transaction : kills::PendingTransactions(folder)) {
+      fault += fmt::format("; the store still offers {}", transaction);
+    }
+    if (!IsOffer()) return fault;
+    try {
+      const auto isBought = [](const UserFirebaseDatabase& record) {
+        return std::ranges::count(record.boughtOffers, "OFFER_VALENTINE") > 0;
+      };
+      if (!isBought(kills::SaveOnThePhone(folder).UserFirebaseDatabase)) {
+        fault += "; the phone's record lacks the offer";
+      }
+      if (!isBought(kills::RecordInTheCloud(folder).value())) fault += "; the cloud's record lacks the offer";
+    } catch (const std::exception& error) {
+      fault += fmt::format("; the records cannot be read: {}", error.what());
+    }
+    return fault;
+  }
+
+  bool IsOffer() const { return std::ranges::count(scenario_.products, "OFFER_VALENTINE") > 0; }
+
+  const Case scenario_;
   fs::path folder_;
+};
+
+class DeliveryKillTest : public DeliveryRuns, public testing::WithParamInterface<Case> {
+ protected:
+  DeliveryKillTest() : DeliveryRuns(GetParam()) {}
 };
 
 TEST_P(DeliveryKillTest, EachGoodsLineIsThereOnceAfterAKillBeforeAnyStep) {
@@ -305,8 +355,7 @@ TEST_P(DeliveryKillTest, EachGoodsLineIsThereOnceWhenTheDiskIsFullAtAnyStep) {
 }
 
 using Then = Case::Then;
-INSTANTIATE_TEST_SUITE_P(
-    Grants, DeliveryKillTest,
+const auto kCases =
     testing::Values(Case{"Pack", {"PACK_DUMO"}}, Case{"PackAfterTheCloudFailed", {"PACK_DUMO"}, Then::Deliver, true},
                     Case{"CoinPack", {"C_PACK_T1"}}, Case{"OneTimeProduct", {"TIP_BOX_2"}},
                     Case{"LimitedTimeOffer", {"OFFER_VALENTINE"}},
@@ -315,7 +364,58 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"RestoreAfterTheCloudFailed", {"REMOVE_ADS_ALL", "TIP_BOX_2"}, Then::Restore, true},
                     Case{"WheelSpin", {}, Then::Spin}, Case{"WheelSpinAfterTheCloudFailed", {}, Then::Spin, true},
                     Case{"TrophyForHeartsBought", {}, Then::BuyHearts},
-                    Case{"TrophyForHeartsBoughtAfterTheCloudFailed", {}, Then::BuyHearts, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    Case{"TrophyForHeartsBoughtAfterTheCloudFailed", {}, Then::BuyHearts, true});
+INSTANTIATE_TEST_SUITE_P(Grants, DeliveryKillTest, kCases,
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sweep of one case is shared out among this many tests, which ctest runs side by side.
+constexpr int kShards = 4;
+// How many steps after the failed ones the kill comes. A sweep of every offset from 1 to 14 takes too long to run each
+// time; the kills 4 to 6 steps after found lost restores, and those 3 to 14 steps after an offer that sold again.
+constexpr std::array kKillOffsets{1, 4, 5, 7, 14};
+
+class FailedWritesKillTest : public DeliveryRuns, public testing::WithParamInterface<std::tuple<Case, int>> {
+ protected:
+  FailedWritesKillTest() : DeliveryRuns(std::get<0>(GetParam())) {}
+
+  // One or two failed steps from each step once the phone is up, each followed by a kill a few steps later: this
+  // test's share of them.
+  static std::vector<kills::Harm> Sweep(long first, long last, int shard) {
+    std::vector<kills::Harm> harms;
+    for (long step = first; step <= last; ++step) {
+      for (const long failing : {1, 2}) {
+        for (const long offset : kKillOffsets) {
+          harms.push_back({.killBefore = step + failing - 1 + offset, .failFrom = step, .failing = failing});
+        }
+      }
+    }
+    std::vector<kills::Harm> share;
+    for (size_t each = static_cast<size_t>(shard); each < harms.size(); each += kShards) share.push_back(harms[each]);
+    return share;
+  }
+};
+
+// The next start, with room, delivers everything once, tells the store and reports the sale once, whatever failed and
+// wherever the kill came.
+TEST_P(FailedWritesKillTest, AStartWithRoomAfterFailedWritesAndAKillLeavesEveryEffectOnce) {
+  std::vector<Goods> whole;
+  const auto [first, steps] = StartUnharmed(scenario_, whole);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_GT(first, 0) << "the phone never started";
+  const std::vector<kills::Harm> harms = Sweep(first, steps, std::get<1>(GetParam()));
+  const auto faults =
+      kills::InParallel(harms.size(), [&](size_t each) { return FailThenKill(harms[each], whole.back()); });
+  std::cout << fmt::format("{}: {} combinations, {} of them failed\n", scenario_.name, harms.size(), faults.size());
+  for (const auto& [each, fault] : faults) {
+    const kills::Harm& harm = harms[each];
+    ADD_FAILURE() << fmt::format("{} failed from step {}, killed before step {}{}", harm.failing, harm.failFrom,
+                                 harm.killBefore, fault);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, FailedWritesKillTest, testing::Combine(kCases, testing::Range(0, kShards)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
 
 }  // namespace

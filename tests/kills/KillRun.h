@@ -58,9 +58,9 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// One run of `playtest deliver FOLDER flags...`. Its log goes to FOLDER/log, how many steps it took to FOLDER/steps
-// when it ends by itself, and the file of each step to FOLDER/step-log.
-inline Ending Deliver(const fs::path& folder, const std::vector<std::string>& flags, const Harm& harm = {}) {
+// A run of `playtest deliver FOLDER flags...` under way. Its log goes to FOLDER/log, how many steps it took to
+// FOLDER/steps when it ends by itself, and the file of each step to FOLDER/step-log.
+inline pid_t StartDelivering(const fs::path& folder, const std::vector<std::string>& flags, const Harm& harm = {}) {
   std::vector<std::string> settings{"LD_PRELOAD=" + (BuildFolder() / "libstep-killer.so").string(),
                                     fmt::format("KILL_BEFORE_STEP={}", harm.killBefore),
                                     fmt::format("FAIL_FROM_STEP={}", harm.failFrom),
@@ -81,9 +81,18 @@ inline Ending Deliver(const fs::path& folder, const std::vector<std::string>& fl
       posix_spawn(&child, arguments[0].c_str(), &files, nullptr, Pointers(arguments).data(), Pointers(settings).data());
   posix_spawn_file_actions_destroy(&files);
   if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawn");
+  return child;
+}
+
+inline Ending EndingOf(pid_t run) {
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(run, &status, 0);
   return {WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// One run of `playtest deliver FOLDER flags...`, to its end.
+inline Ending Deliver(const fs::path& folder, const std::vector<std::string>& flags, const Harm& harm = {}) {
+  return EndingOf(StartDelivering(folder, flags, harm));
 }
 
 // How many steps the last run that ended by itself took.
@@ -146,9 +155,16 @@ inline Json Preferences(const fs::path& folder) {
   return preferences.is_object() ? preferences : Json::object();
 }
 
-// Whether the phone's record is marked to be sent to the cloud at the next start.
-inline bool IsMarkedUnsent(const fs::path& folder) {
-  return !Preferences(folder).value(PlayerPrefKey::UNSENT_RECORD_USER, "").empty();
+// Whether the phone's record holds what the cloud has not confirmed yet, to send it at the next start.
+inline bool IsMarkedUnsent(const fs::path& folder) { return !SaveOnThePhone(folder).unsentChanges.empty(); }
+
+// The record that the phone keeps for another account than the one signed in, if any.
+inline std::optional<UserSave> AccountSaveOnThePhone(const fs::path& folder, const std::string& account) {
+  std::ifstream file(folder / "data" / DataManager::Directory / "accounts" / (Sandbox::CloudUserId(account) + ".hl"),
+                     std::ios::binary);
+  if (!file) return std::nullopt;
+  const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+  return SaveFile::Read(bytes);
 }
 
 // The transactions in the store's book of the account.
@@ -158,6 +174,29 @@ inline std::vector<std::string> Transactions(const fs::path& folder, const std::
   std::vector<std::string> transactions;
   for (const auto& [transactionId, purchase] : ledger.items()) transactions.push_back(transactionId);
   return transactions;
+}
+
+// The transactions in the store's book of the account that it still offers, as it has not heard of their delivery.
+inline std::vector<std::string> PendingTransactions(const fs::path& folder, const std::string& account = "player") {
+  const Documents server(folder / "services" / "servers.db", true);
+  const Json ledger = server.Get("ledger/" + account);
+  std::vector<std::string> pending;
+  for (const auto& [transactionId, purchase] : ledger.items()) {
+    if (purchase.value("state", "Pending") == "Pending") pending.push_back(transactionId);
+  }
+  return pending;
+}
+
+// How many lines of the account an analytics file ("product", "events" or "attribution") holds that `counts`.
+inline int CountReported(const fs::path& folder, const std::string& file,
+                         const std::function<bool(const Json&)>& counts, const std::string& account = "player") {
+  std::ifstream lines(folder / "services" / "analytics" / (file + ".jsonl"));
+  int count = 0;
+  for (std::string text; std::getline(lines, text);) {
+    const Json line = ParseJson(text);
+    if (line.is_object() && line.value("account", "") == account && counts(line)) ++count;
+  }
+  return count;
 }
 
 // How many sales the analytics services hold of each transaction of the account.
@@ -172,23 +211,34 @@ inline std::map<std::string, int> SalesReported(const fs::path& folder, const st
   return sales;
 }
 
-// Calls `check` for each step from `first` to `last`, on a few threads, and answers what went wrong at each step where
-// something did.
-inline std::map<long, std::string> AtEveryStep(long first, long last, const std::function<std::string(long)>& check) {
-  std::atomic<long> next = first;
+// Calls `check` for each of `count` items, on a few threads, and answers what went wrong with each item where something
+// did.
+inline std::map<size_t, std::string> InParallel(size_t count, const std::function<std::string(size_t)>& check) {
+  std::atomic<size_t> next = 0;
   std::mutex guard;
-  std::map<long, std::string> faults;
+  std::map<size_t, std::string> faults;
   std::vector<std::jthread> workers(std::max(2u, std::thread::hardware_concurrency() / 3));
   for (std::jthread& worker : workers) {
     worker = std::jthread([&] {
-      for (long step = next++; step <= last; step = next++) {
-        std::string fault = check(step);
+      for (size_t item = next++; item < count; item = next++) {
+        std::string fault = check(item);
         const std::scoped_lock lock(guard);
-        if (!fault.empty()) faults[step] = std::move(fault);
+        if (!fault.empty()) faults[item] = std::move(fault);
       }
     });
   }
   workers.clear();
+  return faults;
+}
+
+// Calls `check` for each step from `first` to `last`, on a few threads, and answers what went wrong at each step where
+// something did.
+inline std::map<long, std::string> AtEveryStep(long first, long last, const std::function<std::string(long)>& check) {
+  std::map<long, std::string> faults;
+  const size_t count = last >= first ? static_cast<size_t>(last - first + 1) : 0;
+  for (auto& [item, fault] : InParallel(count, [&](size_t item) { return check(first + static_cast<long>(item)); })) {
+    faults[first + static_cast<long>(item)] = std::move(fault);
+  }
   return faults;
 }
 

@@ -4,6 +4,7 @@
 
 #include "backends/sandbox/core/Account.h"
 #include "backends/sandbox/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Files.h"
 #include "platform/CloudDatabase.h"
@@ -12,6 +13,12 @@ SandboxInbox::SandboxInbox(Switchboard& board, DeepLinks& links) : board_(board)
   const std::string& account = board.config.account;
   folder_ = board.config.servicesFolder / "inbox" / (IsPathSegment(account) ? account : Account::CloudUserId(account));
   std::filesystem::create_directories(folder_);
+}
+
+// Logged, as the push service's console would show it, so that a run can tell how often a tag was sent.
+void SandboxInbox::SendTag(const std::string& name, const std::string& value) {
+  Log::Info("Push tag {} set to {}", name, value);
+  board_.state.pushTags[name] = value;
 }
 
 void SandboxInbox::Initialize(const PushSettings& /*settings*/, Callback<OpenedPush> onOpened) {

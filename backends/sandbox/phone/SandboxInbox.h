@@ -13,7 +13,7 @@ class SandboxInbox : public PushNotifications {
   void Initialize(const PushSettings& settings, Callback<OpenedPush> onOpened) override;
   // A push is opened as it arrives, so none is ever left showing.
   void ClearShown() override {}
-  void SendTag(const std::string& name, const std::string& value) override { board_.state.pushTags[name] = value; }
+  void SendTag(const std::string& name, const std::string& value) override;
 
   void Drop(const std::string& json);
   void Poll();

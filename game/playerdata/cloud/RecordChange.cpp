@@ -78,17 +78,21 @@ bool IsApplied(const Record& record, const ChangeId& id) {
   return LatestAmong(id.source, record.appliedChanges) >= id.number;
 }
 
-// appliedChanges keeps one entry for each source: its latest.
+// appliedChanges keeps one entry for each source, its latest, the sources last heard of at the end. Each run of a game
+// is a source, and a change is only ever sent again by the next start of its phone, so the oldest sources can go.
 void CountApplied(std::vector<std::string>& applied, const ChangeId& id) {
+  constexpr std::ptrdiff_t kMostSources = 100;
   const auto same = std::ranges::find_if(applied, [&](const std::string& each) {
     const std::optional<ChangeId> parsed = ParseId(each);
     return parsed && parsed->source == id.source;
   });
-  if (same == applied.end()) {
-    applied.push_back(RecordChange::Id(id.source, id.number));
-  } else if (ParseId(*same)->number < id.number) {
-    *same = RecordChange::Id(id.source, id.number);
+  int latest = id.number;
+  if (same != applied.end()) {
+    latest = std::max(latest, ParseId(*same)->number);
+    applied.erase(same);
   }
+  applied.push_back(RecordChange::Id(id.source, latest));
+  if (std::ssize(applied) > kMostSources) applied.erase(applied.begin(), applied.end() - kMostSources);
 }
 
 // A counter never goes below 0.

@@ -22,7 +22,8 @@
 // FirstRunGains tells, or becomes it where the cloud has none.
 //
 // A change is stored and sent as a JSON text: {"id": "<source>:<number>", ...}. The cloud's record keeps, in
-// appliedChanges, the number of the latest change of each source that it holds, and the numbers of one source rise.
+// appliedChanges, the number of the latest change of each source that it holds, for the last hundred sources; the
+// numbers of one source rise. A source is one run of the game on one phone.
 namespace RecordChange {
 
 // The change that turns `before` into `after`; none when they do not differ.

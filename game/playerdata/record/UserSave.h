@@ -36,6 +36,4 @@ struct UserSave {
   std::vector<std::string> unreportedSales;
   // The changes to the cloud's record that the cloud has not confirmed yet, as RecordChange texts, oldest first.
   std::vector<std::string> unsentChanges;
-  // Names this record's changes among those of every phone: a UniqueId, drawn at its first change.
-  std::string changeSource;
 };

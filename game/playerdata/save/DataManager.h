@@ -94,6 +94,7 @@ class DataManager : public Component {
   void SealChange();
   void AddChange(const std::string& change);
   void StartChangesAfresh();
+  std::string NextChangeId(const UserSave& record);
   std::optional<UserSave> OwnRecordOf(const std::string& userID);
   static std::optional<UserSave> ReadAccount(const std::string& userID);
 
@@ -115,4 +116,5 @@ class DataManager : public Component {
   bool isChangeOpen_ = false;
   // The open change is a first run's, made anew from the whole record at each save until it is sent.
   bool isFirstRun_ = false;
+  std::string changeSource_;
 };

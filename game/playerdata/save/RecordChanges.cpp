@@ -10,15 +10,13 @@
 #include "game/playerdata/save/SaveFile.h"
 #include "platform/Device.h"
 
-namespace {
-
-std::string NextChangeId(UserSave& record) {
-  if (record.changeSource.empty()) record.changeSource = Service<Device>().UniqueId();
-  const int latest = RecordChange::LatestNumber(record.changeSource, record.unsentChanges, record.UserFirebaseDatabase);
-  return RecordChange::Id(record.changeSource, latest + 1);
+// The changes of one run are told apart from every other's by a source of their own, drawn at its first change: a
+// record copied to another phone, with its folder, must not number its changes as the first phone does.
+std::string DataManager::NextChangeId(const UserSave& record) {
+  if (changeSource_.empty()) changeSource_ = Service<Device>().UniqueId();
+  const int latest = RecordChange::LatestNumber(changeSource_, record.unsentChanges, record.UserFirebaseDatabase);
+  return RecordChange::Id(changeSource_, latest + 1);
 }
-
-}  // namespace
 
 void DataManager::StartChangesAfresh() {
   changedFrom_ = Record();

@@ -42,6 +42,16 @@ struct DeliverOptions {
   bool spin = false;
   // Refill the hearts with coins first, if they are not full.
   bool buyHearts = false;
+  // Buy these on the store page first, in this order.
+  std::vector<std::string> products;
+  // With no network at all.
+  bool offline = false;
+  // The cloud database refuses every read and write.
+  bool cloudRefuses = false;
+  // Play on for this long once all is delivered, in seconds of game time.
+  float staySeconds = 0;
+  // Tell every line of the log, not only the warnings and errors.
+  bool verbose = false;
 };
 int DeliverPurchases(const DeliverOptions& options);
 

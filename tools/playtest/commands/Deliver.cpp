@@ -60,10 +60,25 @@ bool BuyHearts(Phone& phone) {
          phone.WaitUntil(isFull, kMostSeconds);
 }
 
-// What went wrong on the way, for whoever reads why a start ended as it did.
-void TellWarnings(const Phone& phone) {
+// Buys the product on the store page, and closes what its delivery opens.
+bool Buy(Phone& phone, const std::string& id) {
+  if (!Menus::GoToMap(phone) || !phone.Tap(Scenes::Root()->Find("Tab " + EnumName(MainMenuButtonType::Shop)))) {
+    return false;
+  }
+  if (!phone.Tap(Scenes::Root()->Find("Buy " + id), kMostSeconds) || !phone.TapText("Sheet_Buy", kMostSeconds)) {
+    return false;
+  }
+  phone.TapText("Purchase_Continue", kMostSeconds);
+  phone.TapText("Trophy_Collect", 1);  // shopping earns one now and then
+  return true;
+}
+
+// What went wrong on the way, for whoever reads why a start ended as it did; or all that happened.
+void TellLog(const Phone& phone, bool everything) {
   for (const Log::Line& line : phone.LogLines()) {
-    if (line.level == Log::Level::Warning || line.level == Log::Level::Error) std::cerr << line.text << '\n';
+    if (everything || line.level == Log::Level::Warning || line.level == Log::Level::Error) {
+      std::cerr << line.text << '\n';
+    }
   }
 }
 
@@ -76,26 +91,32 @@ int DeliverPurchases(const DeliverOptions& options) {
   phone.config.dataFolder = folder / "data";
   phone.services.servicesFolder = folder / "services";
   phone.services.account = options.account;
+  phone.services.offline = options.offline;
   // As on a real phone, so that a kill leaves the files as it would leave them there.
   phone.config.syncToDisk = true;
   phone.frameSeconds = 1.0f / 20;
   try {
     phone.Start();
+    if (options.cloudRefuses) phone.Services().SetFault(SandboxService::Database, Fault::Fail);
     // A step of its own in the kill tests' log of file steps: from here on the phone and its services are up.
     std::ofstream(folder / "started") << "started\n";
     Shortcuts::WaitForScene(phone, "MainMenu");
     if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
     if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
     if (options.buyHearts && !BuyHearts(phone)) throw std::runtime_error("could not buy hearts " + Menus::Describe());
+    for (const std::string& id : options.products) {
+      if (!Buy(phone, id)) throw std::runtime_error("could not buy " + id + ' ' + Menus::Describe());
+    }
     if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSecondsToDeliver)) {
       throw std::runtime_error("the purchases were not delivered");
     }
+    phone.Advance(options.staySeconds);
   } catch (const std::exception& error) {
-    TellWarnings(phone);
+    TellLog(phone, options.verbose);
     std::cerr << "playtest deliver: " << error.what() << '\n';
     return 1;
   }
-  TellWarnings(phone);
+  TellLog(phone, options.verbose);
   for (const std::string& exception : phone.Exceptions()) std::cerr << "playtest deliver: " << exception << '\n';
   return phone.Exceptions().empty() ? 0 : 1;
 }

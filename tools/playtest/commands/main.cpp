@@ -66,6 +66,12 @@ int Run(int argc, char** argv) {
   command->add_flag("--restore", deliver.restore, "Press the store's restore button");
   command->add_flag("--spin", deliver.spin, "Spin the wheel, if its spin is due");
   command->add_flag("--buy-hearts", deliver.buyHearts, "Refill the hearts with coins, if they are not full");
+  command->add_option("--buy", deliver.products, "Buy this product on the store page; may be given again");
+  command->add_flag("--offline", deliver.offline, "Start with no network");
+  command->add_flag("--cloud-refuses", deliver.cloudRefuses, "The cloud database refuses every read and write");
+  command->add_option("--stay", deliver.staySeconds, "Play on this many seconds once all is delivered")
+      ->check(CLI::NonNegativeNumber);
+  command->add_flag("--verbose", deliver.verbose, "Tell every line of the log, not only warnings and errors");
   command->callback([&] { exitCode = DeliverPurchases(deliver); });
 
   app.add_subcommand("bench", "Measure the speed of the busiest level and the map")->callback([&] {
