@@ -67,7 +67,8 @@ int Documents::Connect(Sharing sharing) const {
 // SQLite takes the journals beside a file that it cannot read for its own and clears them, so a file that plainly
 // holds no database is set aside before it is opened, with its journals whole.
 bool Documents::IsPlainlyNoDatabase() const {
-  constexpr std::string_view kHeader("SQLite format 3", 16);
+  // With the text's closing zero, which the file holds too.
+  constexpr std::string_view kHeader("SQLite format 3\0", 16);
   std::string start(kHeader.size(), '\0');
   std::ifstream file(file_, std::ios::binary);
   return file.read(start.data(), std::ssize(start)).gcount() > 0 && start != kHeader;

@@ -60,6 +60,7 @@ std::optional<Json> ParseChange(const std::string& text) {
     const auto id = change.find("id");
     if (change.is_object() && id != change.end() && id->is_string() && ParseId(id->get<std::string>())) return change;
   } catch (const std::exception&) {
+    return std::nullopt;  // no JSON at all
   }
   return std::nullopt;
 }
