@@ -128,7 +128,7 @@ void GameManager::AfterGameLoad() {
 }
 
 Routine GameManager::GameLoaded() {
-  Prefs::SetInt(PlayerPrefKey::QUIT_WHILE_PLAYING, 1);
+  MarkPlaying();
   co_await Seconds(kSettleTime);
   isGameStarted = true;
   if (activateAnnouncer) {

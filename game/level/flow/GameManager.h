@@ -60,8 +60,12 @@ class GameManager : public Component {
   bool LeaveLevel();
   // Every level but the tutorial's takes a heart from a player who leaves it.
   bool DoesLeavingCostHeart() const;
+  // Main level 1.
+  bool IsTutorialLevel() const;
 
  private:
+  // Marks the level as being played, so that a start after a kill takes the heart that leaving would.
+  void MarkPlaying() const;
   Routine ReportScreen();
   void LoadLevelData();
   void LoadBaseGameSettings();

@@ -100,7 +100,7 @@ Routine GameManager::EndLevelAfterPowerUp() {
 
 void GameManager::ResumeLevel() {
   isOfferOpen_ = false;
-  Prefs::SetInt(PlayerPrefKey::QUIT_WHILE_PLAYING, 1);
+  MarkPlaying();
   DialogPanel::Instance->InstantClose(false);
 }
 
@@ -206,8 +206,12 @@ bool GameManager::LeaveLevel() {
   return true;
 }
 
+bool GameManager::IsTutorialLevel() const { return !LevelHolder::Get().IsEvent() && currentLevel == 1; }
+
 bool GameManager::DoesLeavingCostHeart() const {
-  const bool isTutorial = !LevelHolder::Get().IsEvent() && currentLevel == 1;
   // With infinite hearts a player may play on none, and none can be taken.
-  return !isTutorial && HeartManager::Instance->CurrentHeart() > 0;
+  return !IsTutorialLevel() && HeartManager::Instance->CurrentHeart() > 0;
 }
+
+// Leaving by closing the game costs what leaving by the quit panel costs: nothing in the tutorial.
+void GameManager::MarkPlaying() const { Prefs::SetInt(PlayerPrefKey::QUIT_WHILE_PLAYING, IsTutorialLevel() ? 0 : 1); }

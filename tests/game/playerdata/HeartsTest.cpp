@@ -6,6 +6,7 @@
 #include "game/playerdata/hearts/HeartController.h"
 #include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/hearts/HeartPanel.h"
+#include "tools/playtest/phone/Shortcuts.h"
 
 namespace {
 
@@ -68,6 +69,24 @@ TEST_F(HeartsTest, AKillInsideALevelCostsOneHeartOnce) {
   phone.Frames();
   Launch();
   Launch();
+  EXPECT_EQ(Hearts().CurrentHeart(), 4);
+}
+
+// Closing the game in a level costs what leaving it does: nothing in the tutorial, a heart anywhere else.
+TEST_F(HeartsTest, ClosingTheGameInALevelCostsWhatLeavingItDoes) {
+  const auto closeAndStartAgain = [&] {
+    phone.Advance(3);
+    Launch();
+    ASSERT_TRUE(phone.WaitUntil([] { return HeartManager::Instance && Hearts().IsReady(); }));
+  };
+  for (int kill = 0; kill < 3; ++kill) {
+    phone.Start();
+    Shortcuts::WaitForScene(phone, "GameScene");
+    closeAndStartAgain();
+    EXPECT_EQ(Hearts().CurrentHeart(), 5) << "the tutorial, closed " << kill + 1 << " times";
+  }
+  Shortcuts::OpenLevel(phone, 2);
+  closeAndStartAgain();
   EXPECT_EQ(Hearts().CurrentHeart(), 4);
 }
 
