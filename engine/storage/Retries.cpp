@@ -47,5 +47,3 @@ void Retries::Succeeded(std::string_view what) {
   }
   for (auto& [name, each] : schedule) each.dueAt = std::min(each.dueAt, Time::Real());
 }
-
-bool Retries::IsFailing(std::string_view what) { return PerRun<Schedule>().contains(what); }

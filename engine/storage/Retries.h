@@ -14,7 +14,5 @@ bool IsDue(std::string_view what);
 void Failed(std::string_view what, std::string_view why);
 // `what` went through, which also makes every waiting one due at once.
 void Succeeded(std::string_view what);
-// Whether `what` failed and has not gone through since.
-bool IsFailing(std::string_view what);
 
 }  // namespace Retries

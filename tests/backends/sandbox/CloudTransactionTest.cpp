@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "CloudCalls.h"
 #include "backends/sandbox/Sandbox.h"
 #include "engine/storage/Files.h"
 #include "platform/Awaited.h"
@@ -7,7 +8,6 @@
 #include "platform/CloudDatabase.h"
 #include "platform/GamesPlatform.h"
 #include "platform/SocialNetwork.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ std::string AddOne(const std::optional<std::string>& stored) {
   return std::to_string(stored ? std::stoi(*stored) + 1 : 1);
 }
 
-class CloudTransactionTest : public EngineTest {
+class CloudTransactionTest : public CloudCallsTest {
  protected:
   CloudTransactionTest() { Launch("phone"); }
 
@@ -52,15 +52,6 @@ class CloudTransactionTest : public EngineTest {
     Frames();
     return AnswerOf(done);
   }
-
-  std::string Read(const std::string& path) {
-    Awaited<CloudRead> read;
-    Service<CloudDatabase>().Read(path, read.Receiver());
-    Frames();
-    return read.Value().outcome == Outcome::Completed ? read.Value().json.value_or("nothing") : "failed";
-  }
-
-  static void Write(const std::string& path, const std::string& json) { Service<CloudDatabase>().SetJson(path, json); }
 
   std::optional<Sandbox> tablet, sandbox;
   const std::string record = "Users/" + Sandbox::CloudUserId("ayse");

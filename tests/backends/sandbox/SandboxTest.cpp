@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "CloudCalls.h"
 #include "FullDisk.h"
 #include "backends/sandbox/Sandbox.h"
 #include "platform/Awaited.h"
@@ -10,7 +11,6 @@
 #include "platform/ProductAnalytics.h"
 #include "platform/RemoteConfiguration.h"
 #include "platform/SocialNetwork.h"
-#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-class SandboxTest : public EngineTest {
+class SandboxTest : public CloudCallsTest {
  protected:
   SandboxTest() { Launch("ayse"); }
 
@@ -40,15 +40,6 @@ class SandboxTest : public EngineTest {
     Service<CloudAuthentication>().SignIn(Service<GamesPlatform>().ServerAuthCode(), {});
     Frames();
   }
-
-  std::string Read(const std::string& path) {
-    Awaited<CloudRead> read;
-    Service<CloudDatabase>().Read(path, read.Receiver());
-    Frames();
-    return read.Value().outcome == Outcome::Completed ? read.Value().json.value_or("nothing") : "failed";
-  }
-
-  static void Write(const std::string& path, const std::string& json) { Service<CloudDatabase>().SetJson(path, json); }
 
   std::string Remote(const std::string& key) {
     auto& remote = Service<RemoteConfiguration>();
