@@ -4,8 +4,10 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -34,6 +36,10 @@ struct StepHook {
   std::function<void(const fs::path&, Files::Step)> call = [](const fs::path&, Files::Step) {};
 };
 
+struct LookHook {
+  std::function<void(const fs::path&, Files::Look)> call = [](const fs::path&, Files::Look) {};
+};
+
 class OpenFile {
  public:
   OpenFile(fs::path path, int flags)
@@ -44,10 +50,19 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
+  // A read cut short by a signal goes on; one that ends before the file's length does not count as its content.
   std::string ReadAll() const {
     std::string bytes;
     std::array<char, 16384> block;
-    while (const size_t count = Check(read(descriptor_, block.data(), block.size()))) bytes.append(block.data(), count);
+    for (ssize_t count; (count = read(descriptor_, block.data(), block.size())) != 0;) {
+      if (count < 0 && errno == EINTR) continue;
+      bytes.append(block.data(), Check(count));
+    }
+    struct stat status{};
+    Check(fstat(descriptor_, &status));
+    if (std::cmp_not_equal(status.st_size, bytes.size())) {
+      throw std::system_error(EIO, std::generic_category(), path_.string() + ": read short of its length");
+    }
     return bytes;
   }
   void WriteAll(std::string_view bytes) const {
@@ -74,8 +89,16 @@ fs::path Files::Resolve(const fs::path& path) { return Runtime::Current().Config
 bool Files::Exists(const fs::path& path) { return fs::exists(Resolve(path)); }
 
 std::optional<std::string> Files::Read(const fs::path& path) {
+  const auto look = PerRun<LookHook>().call;
+  look(path, Look::Stat);
   if (!Exists(path)) return std::nullopt;
-  return OpenFile(Resolve(path), O_RDONLY).ReadAll();
+  const OpenFile file(Resolve(path), O_RDONLY);
+  look(path, Look::Read);
+  return file.ReadAll();
+}
+
+bool Files::IsAboutWhatLiesThere(const std::system_error& failure) {
+  return failure.code() == std::errc::is_a_directory;
 }
 
 void Files::Replace(const fs::path& path, std::string_view bytes) {
@@ -109,6 +132,10 @@ void Files::SetAside(const fs::path& path, std::string_view why) {
 }
 
 void Files::ReportStep(const fs::path& path, Step step) { PerRun<StepHook>().call(path, step); }
+
+void Files::BeforeEachLook(std::function<void(const fs::path&, Look)> hook) {
+  PerRun<LookHook>() = hook ? LookHook{std::move(hook)} : LookHook{};
+}
 
 void Files::BeforeEachStep(std::function<void(const fs::path&, Step)> hook) {
   PerRun<StepHook>() = hook ? StepHook{std::move(hook)} : StepHook{};

@@ -5,14 +5,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Files that the game writes. A relative path lies in the run's data folder. Failures throw std::system_error.
 namespace Files {
 
 std::filesystem::path Resolve(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
-// None when the file does not exist.
+// The whole file; none when it does not exist. A read that brings less than the file's length throws as a failed read
+// does: neither says anything of what the file holds.
 std::optional<std::string> Read(const std::filesystem::path& path);
+// Whether a failure tells what lies at the path, such as a folder where a file belongs, rather than that the disk could
+// not tell, which a later try may mend.
+bool IsAboutWhatLiesThere(const std::system_error& failure);
 // Writes beside the file, syncs and renames, so a crash leaves the old content or the new. Makes missing folders.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 void Remove(const std::filesystem::path& path);
@@ -26,5 +31,9 @@ enum class Step { Create, Write, Sync, Rename };
 void BeforeEachStep(std::function<void(const std::filesystem::path&, Step)> hook);
 // For a file that is written some other way, such as a database, whose change is one step.
 void ReportStep(const std::filesystem::path& path, Step step);
+
+enum class Look { Stat, Read };
+// Called ahead of each look that a Read in this run takes at a file; a test throws from it to fail that look.
+void BeforeEachLook(std::function<void(const std::filesystem::path&, Look)> hook);
 
 }  // namespace Files

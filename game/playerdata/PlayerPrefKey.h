@@ -33,29 +33,15 @@ inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
 // first run's, and drops the mark.
 inline constexpr char UNSENT_RECORD_USER[] = "UNSENT_RECORD_USER";
 
-// The keys that are wiped together with the save file. The others outlive it: among them the ad consent, and the bought
+// The keys that go with the record when it goes: they tell of its progress (where the map stood, which power-ups have
+// shown their unlocking, a level left by a kill, which costs one of its hearts). The others outlive it, for they
+// belong to the player or the phone: the settings, the language, the colour filter, the tutorial's end, the front
+// door's opening and the tutorial's reports, which are told once in a player's life; the ad consent; and the bought
 // offer, which the record holds too.
 inline std::vector<std::string> AllKey() {
-  return {DAILY_QUEST_COUNT,
-          IS_IT_FIRST_PLAY,
-          TURKEY_START_DOOR_IS_OPENED,
-          COLOR_BLIND,
-          LAST_ENTERED_LEVEL,
-          TUTORIAL_START,
-          TUTORIAL_STEP,
-          TUTORIAL_FINISH,
-          TUTORIAL_SKIPPED,
-          GAME_OPEN_COUNT,
-          SETTINGS_MUSIC,
-          SETTINGS_SOUNDFX,
-          SETTINGS_VIBRATION,
-          SETTINGS_ENERGYSAVE,
-          SELECTED_LOCALE,
-          POWERUP_MOUTH_UNLOCK_ANIMATION,
-          POWERUP_PAN_UNLOCK_ANIMATION,
-          POWERUP_HAT_UNLOCK_ANIMATION,
-          QUIT_WHILE_PLAYING,
-          LAST_ENTERED_EVENT_LEVEL};
+  return {LAST_ENTERED_LEVEL,           POWERUP_MOUTH_UNLOCK_ANIMATION,
+          POWERUP_PAN_UNLOCK_ANIMATION, POWERUP_HAT_UNLOCK_ANIMATION,
+          QUIT_WHILE_PLAYING,           LAST_ENTERED_EVENT_LEVEL};
 }
 
 }  // namespace PlayerPrefKey

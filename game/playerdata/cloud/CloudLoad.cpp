@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/storage/Retries.h"
 #include "game/foundation/events/VaskEventManager.h"
@@ -18,7 +17,7 @@
 namespace {
 
 // Seconds. The check and the read count real time, the others game time.
-constexpr float kCheckLimit = 10, kSignInLimit = 15, kRemoveLimit = 6, kReadLimit = 10, kRemoteLimit = 3;
+constexpr float kCheckLimit = 10, kSignInLimit = 15, kReadLimit = 10, kRemoteLimit = 3;
 
 std::string UserPath(const std::string& userID) { return "Users/" + userID; }
 
@@ -92,9 +91,10 @@ Routine FirebaseDatabaseManager::StartUp() {
   }
 }
 
+// The save has no time limit: a disk that cannot tell what it holds is asked again, and nothing plays without it.
 Routine FirebaseDatabaseManager::OnAvailableDatabase() {
-  RoutineHandle timeOut = StartRoutine(TimeOut(kSignInLimit, "OnAvailableDatabase"));
   co_await WaitFor(IsSaveLoaded, "DataManager");
+  RoutineHandle timeOut = StartRoutine(TimeOut(kSignInLimit, "OnAvailableDatabase"));
   co_await WaitFor(HasSignInEnded, "GooglePlayService");
   timeOut.Stop();
 
@@ -120,12 +120,11 @@ void FirebaseDatabaseManager::LoadData(const std::string& userID) {
 }
 
 Routine FirebaseDatabaseManager::Load(std::string userID) {
-  if (DataManager::Instance->firebaseNeedRemove) co_await RemoveOutdatedRecord(UserPath(userID));
   AnalyticsManager::Instance->SetAUserProperty("logged_in", "true");
   AnalyticsManager::Instance->Login("Android");
   co_await WaitForRemoteDefaults();
 
-  DataManager::Instance->TakeAccount(userID);
+  co_await TakeAccount(userID);
   userID_ = userID;
   Log::Info("Firebase trying to get user data...");
   co_await SendChanges(userID);
@@ -134,13 +133,9 @@ Routine FirebaseDatabaseManager::Load(std::string userID) {
   IsCompletedLoad = true;
 }
 
-Routine FirebaseDatabaseManager::RemoveOutdatedRecord(std::string path) {
-  Awaited<Outcome> removal;
-  Service<CloudDatabase>().Remove(path, removal.Receiver());
-  const double deadline = Time::Game() + kRemoveLimit;
-  while (!removal.HasArrived() && Time::Game() <= deadline) co_await NextFrame();
-  Log::Info("Remove Task => {}", removal.HasArrived() ? EnumName(removal.Value()) : "Running");
-  DataManager::Instance->firebaseNeedRemove = false;
+// The phone may hold the account's record beside the save; while the disk cannot tell, the record waits for it.
+Routine FirebaseDatabaseManager::TakeAccount(std::string userID) {
+  while (!DataManager::Instance->TakeAccount(userID)) co_await Until(DataManager::IsReadDue);
 }
 
 void FirebaseDatabaseManager::Send() {
@@ -174,17 +169,18 @@ Routine FirebaseDatabaseManager::SendChanges(std::string userID) {
   Log::Info("Firebase UserFirebaseDatabase Crated and Saved..");
 }
 
-void FirebaseDatabaseManager::GoOnWithLocalRecord() {
-  IsCompletedLoad = true;
-  StartRoutine(TakeRecordOnceSignedIn());
-}
+void FirebaseDatabaseManager::GoOnWithLocalRecord() { StartRoutine(TakeRecordOnceSignedIn()); }
 
-// A player may still sign in during this run, by a late answer or from the profile page. A record of nobody, such as
-// an offline first run's, is then that account's; another's stays in play until the next start.
+// Once the phone's record is read. A player may still sign in during this run, by a late answer or from the profile
+// page. A record of nobody, such as an offline first run's, is then that account's; another's stays in play until the
+// next start.
 Routine FirebaseDatabaseManager::TakeRecordOnceSignedIn() {
+  co_await Until(IsSaveLoaded);
+  IsCompletedLoad = true;
   const auto& signIn = GooglePlayServiceManager::Instance;
   co_await Until([&] { return signIn && signIn->IsLogin && IsPathSegment(signIn->UserID); });
   if (IsLoggedIn()) co_return;
-  DataManager::Instance->TakeAccount(signIn->UserID);
-  userID_ = signIn->UserID;
+  const std::string userID = signIn->UserID;
+  co_await TakeAccount(userID);
+  userID_ = userID;
 }

@@ -56,7 +56,7 @@ class FirebaseDatabaseManager : public Component {
   Routine TimeOut(float second, std::string source);
   void LoadData(const std::string& userID);
   Routine Load(std::string userID);
-  static Routine RemoveOutdatedRecord(std::string path);
+  static Routine TakeAccount(std::string userID);
   Routine SendChanges(std::string userID);
   void GoOnWithLocalRecord();
   Routine TakeRecordOnceSignedIn();

@@ -40,70 +40,83 @@ void DataManager::OnCreate() {
   if (KeepFirstInstance(Instance)) Setup();
 }
 
+// The record is in place before anything plays with it. While the disk cannot tell what the save holds, the game
+// waits for it and asks again on the schedule of Retries, rather than begin a new player over a record it could not
+// read: only a save read whole that does not decode is set aside.
 void DataManager::Setup() {
-  while (!TryOnce()) {
-    if (tryCounter_ >= maxTryAmount_) {
-      Log::Error("We tried so much. You don't deserve play this game! :(");
-      break;
-    }
-    ++tryCounter_;
-    DeleteDataBase();
-  }
-  // A record that could not be written is played on, and saved once the disk takes it.
-  if (!UserData) {
-    UserData.emplace(Version);
-    isBehind_ = true;
-  }
+  if (!TryOnce()) return;
   StartChangesAfresh();
   TakeOverUnsentMark();
   IsCompleted = true;
 }
 
 bool DataManager::TryOnce() {
-  const StateData state = CheckData();
-  if (state == StateData::Error) return false;
-  if (state == StateData::Empty) return Create();
-  if (Load()) return true;
-  Attempt("DataManager => Set Aside Error", [] { Files::SetAside(FullPath(), "the record cannot be loaded"); });
-  return false;
-}
-
-DataManager::StateData DataManager::CheckData() {
-  StateData state = StateData::Error;
-  Attempt("DataManager => CheckData", [&] { state = Files::Exists(FullPath()) ? StateData::Exist : StateData::Empty; });
-  return state;
-}
-
-bool DataManager::Load() {
-  std::optional<UserSave> stored;
-  Attempt("DataManager => Load Error", [&] {
-    const std::string bytes = Files::Read(FullPath()).value_or("");
-    if (!bytes.empty()) stored = SaveFile::Read(bytes);
-  });
-  if (!stored) return false;
-
-  stored->UserFirebaseDatabase.FillLists();
-  stored->UserFacebookFirebaseDatabase.FillLists();
-  UserData = std::move(stored);
-  written_ = UserData;
-  return UpdateDatabase();
-}
-
-bool DataManager::UpdateDatabase() {
-  if (UserData->Version == Version) return true;
-  if (UserData->Version <= kLastDiscardedVersion) {
-    firebaseNeedRemove = true;
+  try {
+    Load();
+  } catch (const std::system_error& error) {
+    Retries::Failed(kReading, error.what());
     return false;
   }
-  UserData->Version = Version;
-  // A full disk is no reason to wipe a good record: the next save carries the new stamp.
-  Save();
+  Retries::Succeeded(kReading);
   return true;
 }
 
-bool DataManager::Create() {
+bool DataManager::IsReadDue() { return Retries::IsDue(kReading); }
+
+void DataManager::Load() {
+  std::optional<UserSave> stored = ReadRecord(FullPath());
+  // An outdated save is left on this phone alone: the account's record in the cloud is this player's too, and what
+  // the earlier version did reached it as that version played.
+  if (stored && IsOutdated(*stored)) {
+    Files::SetAside(FullPath(), fmt::format("its data version {} is too old to carry over", stored->Version));
+    stored.reset();
+  }
+  if (!stored) return Create();
+  UserData = std::move(stored);
+  written_ = UserData;
+  UpdateDatabase();
+}
+
+bool DataManager::IsOutdated(const UserSave& stored) const {
+  return stored.Version != Version && stored.Version <= kLastDiscardedVersion;
+}
+
+std::optional<UserSave> DataManager::ReadRecord(const std::filesystem::path& path) {
+  std::string damage = "the file is empty";
+  try {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return std::nullopt;
+    if (!bytes->empty()) {
+      UserSave stored = SaveFile::Read(*bytes);
+      stored.UserFirebaseDatabase.FillLists();
+      stored.UserFacebookFirebaseDatabase.FillLists();
+      return stored;
+    }
+  } catch (const std::system_error& error) {
+    if (!Files::IsAboutWhatLiesThere(error)) throw;
+    damage = error.what();
+  } catch (const std::exception& error) {
+    Log::Error("DataManager => Load Error");
+    Log::Error("{}", error.what());
+    damage = "the record cannot be loaded";
+  }
+  Files::SetAside(path, damage);
+  return std::nullopt;
+}
+
+void DataManager::UpdateDatabase() {
+  if (UserData->Version == Version) return;
+  UserData->Version = Version;
+  // A full disk is no reason to wipe a good record: the next save carries the new stamp.
+  Save();
+}
+
+// The marks of whatever record was here before go, for they would tell of its progress. A record that cannot be
+// written yet is played on, and saved once the disk takes it.
+void DataManager::Create() {
+  DeleteMyPlayerPrefs();
   UserData.emplace(Version);
-  return Save();
+  Save();
 }
 
 bool DataManager::Save() {
@@ -139,7 +152,10 @@ bool DataManager::Write() {
 }
 
 void DataManager::OnLateFrame() {
-  if (!UserData) return;
+  if (!IsCompleted) {
+    if (IsReadDue()) Setup();
+    return;
+  }
   if (isBehind_ && Retries::IsDue(kSaving)) Save();
   DoWhatIsOwed();
 }

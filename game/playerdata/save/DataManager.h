@@ -22,7 +22,6 @@
 // beside it (AccountPath) until their account signs in again.
 class DataManager : public Component {
  public:
-  enum class StateData { Error, Exist, Empty };
   // How a try at something owed outside went: Waits is for a service that is not ready to be asked yet.
   enum class Duty { Done, Waits, Failed };
 
@@ -54,13 +53,17 @@ class DataManager : public Component {
   bool IsBehind() const { return isBehind_; }
   // Deletes the file and the preferences that go with it. The record in memory stays.
   void DeleteDataBase();
+  // A read of the record that the disk could not answer is due to be tried again.
+  static bool IsReadDue();
   void ResetQuest();
 
   // Makes the record in play the account's. A record of nobody, such as an offline first run's, becomes the
   // account's, its play a first run's change; another account's record goes beside the save, and the account's own
   // comes back from there, or a new player's begins. The save that follows moves the other's aside before anything
-  // of this account's reaches the save, so a failed write never shows one account's record to another.
-  void TakeAccount(const std::string& userID);
+  // of this account's reaches the save, so a failed write never shows one account's record to another. Answers false,
+  // having changed nothing, while the disk cannot tell whether it holds the account's record: try again once
+  // IsReadDue.
+  bool TakeAccount(const std::string& userID);
   // The record's unsent changes, none of which changes after this: what the cloud is sent. None while the file is
   // behind the record, for the cloud may only hear of what the phone holds.
   std::optional<std::vector<std::string>> ChangesToSend();
@@ -72,19 +75,23 @@ class DataManager : public Component {
 
   // The data version of this build.
   int Version = 50;
-  // An outdated save was discarded, so its cloud record has to go too.
-  bool firebaseNeedRemove = false;
   // Always there once IsCompleted is set.
   std::optional<UserSave> UserData;
   bool IsCompleted = false;
 
  private:
+  // The one schedule of the reads of records that the disk could not answer.
+  static constexpr char kReading[] = "DataManager => Read Error";
+
   void Setup();
   bool TryOnce();
-  static StateData CheckData();
-  bool Load();
-  bool UpdateDatabase();
-  bool Create();
+  void Load();
+  bool IsOutdated(const UserSave& stored) const;
+  // None for no file, and for a damaged one, which is set aside. Throws std::system_error while the disk cannot tell
+  // what the file holds.
+  static std::optional<UserSave> ReadRecord(const std::filesystem::path& path);
+  void UpdateDatabase();
+  void Create();
   static void DeleteMyPlayerPrefs();
   void TakeOverUnsentMark();
   bool Write();
@@ -102,8 +109,6 @@ class DataManager : public Component {
   void DoWhatIsOwed();
   static bool DoEach(std::vector<std::string>& owed, Duty (*duty)(const std::string&), std::string_view what);
 
-  int maxTryAmount_ = 3;
-  int tryCounter_ = 0;
   int heldSaves_ = 0;
   bool isBehind_ = false;
   // The record as the file holds it, so that a save with nothing new writes nothing.

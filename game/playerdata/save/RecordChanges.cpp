@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Retries.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/playerdata/cloud/RecordChange.h"
 #include "game/playerdata/save/DataManager.h"
@@ -48,11 +49,18 @@ void DataManager::AddChange(const std::string& change) {
   StartChangesAfresh();
 }
 
-void DataManager::TakeAccount(const std::string& userID) {
+bool DataManager::TakeAccount(const std::string& userID) {
   UserSave& user = User();
-  if (user.UserID == userID) return;
+  if (user.UserID == userID) return true;
+  std::optional<UserSave> own;
+  try {
+    own = OwnRecordOf(userID);
+  } catch (const std::system_error& error) {
+    Retries::Failed(kReading, error.what());
+    return false;
+  }
+  Retries::Succeeded(kReading);
   SealChange();
-  std::optional<UserSave> own = OwnRecordOf(userID);
   const bool beginsAfresh = !own;
   if (user.HasUserID()) {
     Log::Info("DataManager => {}'s record goes beside the save, and {}'s is in play", user.UserID, userID);
@@ -67,6 +75,7 @@ void DataManager::TakeAccount(const std::string& userID) {
   isFirstRun_ = beginsAfresh;
   StartChangesAfresh();
   Save();
+  return true;
 }
 
 // One set aside and not written yet is newer than its file.
@@ -79,17 +88,9 @@ std::optional<UserSave> DataManager::OwnRecordOf(const std::string& userID) {
 }
 
 std::optional<UserSave> DataManager::ReadAccount(const std::string& userID) {
-  try {
-    const auto bytes = Files::Read(AccountPath(userID));
-    if (!bytes) return std::nullopt;
-    UserSave stored = SaveFile::Read(*bytes);
-    stored.UserFirebaseDatabase.FillLists();
-    stored.UserFacebookFirebaseDatabase.FillLists();
-    if (stored.UserID == userID) return stored;
-    Log::Error("DataManager => The record beside the save for {} is {}'s", userID, stored.UserID);
-  } catch (const std::exception& error) {
-    Log::Error("DataManager => The record beside the save for {} cannot be read: {}", userID, error.what());
-  }
+  std::optional<UserSave> stored = ReadRecord(AccountPath(userID));
+  if (!stored || stored->UserID == userID) return stored;
+  Log::Error("DataManager => The record beside the save for {} is {}'s", userID, stored->UserID);
   return std::nullopt;
 }
 

@@ -5,9 +5,16 @@
 #include "platform/CloudDatabase.h"
 #include "platform/GamesPlatform.h"
 
-void GamesPlatformSignIn::OnFail() {
+void GamesPlatformSignIn::OnFail() { StartRoutine(FallBackOnTheRecord()); }
+
+// The record may still be on its way from the disk.
+Routine GamesPlatformSignIn::FallBackOnTheRecord() {
+  co_await Until([] { return DataManager::Instance && DataManager::Instance->IsCompleted; });
   const UserSave& user = DataManager::User();
-  if (user.HasUserID() && IsPathSegment(user.UserID)) return Complete(user.UserID);
+  if (user.HasUserID() && IsPathSegment(user.UserID)) {
+    Complete(user.UserID);
+    co_return;
+  }
   IsLogin = false;
   IsCompletedTask = true;
 }

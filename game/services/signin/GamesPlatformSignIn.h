@@ -23,4 +23,7 @@ class GamesPlatformSignIn : public Component {
 
  protected:
   void Complete(const std::string& userId);
+
+ private:
+  Routine FallBackOnTheRecord();
 };

@@ -4,11 +4,39 @@
 
 namespace {
 
+using nlohmann::json;
 using testing::ElementsAre;
 
 class DataManagerTest : public PlayerTest {
  protected:
   DataManagerTest() { phone.services.offline = true; }
+
+  // The disk fails the first `times` looks of that kind at the file, as a failing one does.
+  static void FailLooks(const std::string& file, Files::Look failing, int times) {
+    Files::BeforeEachLook([=, left = std::make_shared<int>(times)](const auto& path, Files::Look look) {
+      if (look == failing && path.filename() == file && (*left)-- > 0) {
+        throw std::system_error(make_error_code(std::errc::io_error), path.string());
+      }
+    });
+  }
+
+  void SwitchAccount(const std::string& account) {
+    phone.services.account = account;
+    Launch();
+  }
+
+  // A player well into the game, with 2,000 coins whose change the cloud has not taken yet.
+  void PlayWithAChangeUnsent() {
+    Launch();
+    Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+    Record().userLevelScore.resize(40);
+    DataManager::Instance->Save();
+    phone.Frames(3);
+    Services().SetFault(SandboxService::Database, Fault::Fail);
+    Wallet::AddCoin(2000, ItemType::Coin);
+    phone.Frames(3);
+    ASSERT_FALSE(DataManager::Instance->IsSent());
+  }
 
   static UserSave Veteran(int version = 50) {
     UserSave save = SaveFile::Read(SampleSave("veteran.hl"));
@@ -48,20 +76,107 @@ TEST_F(DataManagerTest, RestampsVersionsAbove45AndDiscardsTheRest) {
   }
 }
 
-TEST_F(DataManagerTest, ADamagedFileIsSetAsideAndItsPreferencesGoWithIt) {
+// Each kind of damage is kept aside whole, a new record begins, and only the preferences that told of the old record's
+// progress go with it: the player's settings and language stay, and a player who knows the game is not sent back to
+// the tutorial.
+TEST_F(DataManagerTest, ADamagedSaveIsSetAsideAndOnlyItsOwnPreferencesGoWithIt) {
+  using namespace PlayerPrefKey;
+  const std::vector<std::pair<const char*, int>> kept{
+      {IS_IT_FIRST_PLAY, 0}, {SETTINGS_MUSIC, 0},    {SETTINGS_VIBRATION, 0},          {COLOR_BLIND, 2},
+      {TUTORIAL_FINISH, 1},  {"TUTORIAL_STEP_3", 1}, {TURKEY_START_DOOR_IS_OPENED, 1}, {OFFER_VALENTINE_BUY, 1}};
+  const std::vector<const char*> gone{LAST_ENTERED_LEVEL, LAST_ENTERED_EVENT_LEVEL, POWERUP_PAN_UNLOCK_ANIMATION,
+                                      QUIT_WHILE_PLAYING};
+  const std::string veteran = SampleSave("veteran.hl");
+  // None for a folder in the save's place.
+  const std::vector<std::pair<const char*, std::optional<std::string>>> damages{
+      {"cut short", veteran.substr(0, 3000)}, {"random bytes", "\x13\xF7 not a save"}, {"empty", ""}, {"a folder", {}}};
   Launch();
-  for (const char* key : {"turkeyStartDoorIsOpened", "TUTORIAL_STEP_3", "OFFER_VALENTINE_BUY"}) Prefs::SetInt(key, 1);
-  phone.Frames();
-  const std::string damaged = SampleSave("veteran.hl").substr(0, 3000);
-  PutOnDisk(damaged);
+  for (const auto& [kind, damaged] : damages) {
+    SCOPED_TRACE(kind);
+    for (const auto& [key, value] : kept) Prefs::SetInt(key, value);
+    for (const char* key : gone) Prefs::SetInt(key, 1);
+    Prefs::SetText(SELECTED_LOCALE, "tr");
+    phone.Frames();
+    std::filesystem::remove(SavePath());
+    damaged ? PutOnDisk(*damaged) : void(std::filesystem::create_directories(SavePath()));
 
+    Launch();
+    EXPECT_EQ(phone.Logged(" is damaged"), 1);
+    const std::filesystem::path aside = SavePath() += ".damaged";
+    EXPECT_TRUE(damaged ? ReadBytes(aside) == *damaged : std::filesystem::is_directory(aside));
+    std::filesystem::remove_all(aside);
+    EXPECT_EQ(OnDisk().ReachedLevel(), 1);
+    for (const auto& [key, value] : kept) EXPECT_EQ(Prefs::GetInt(key, -1), value) << key;
+    for (const char* key : gone) EXPECT_FALSE(Prefs::Has(key)) << key;
+    EXPECT_EQ(Prefs::GetText(SELECTED_LOCALE), "tr");
+    EXPECT_TRUE(phone.WaitUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+  }
+}
+
+// A failed look at a file says nothing of what it holds: the game waits in the intro for the record, asks the disk
+// again on the schedule of retries, and plays the record once it answers, sending the change that waited.
+TEST_F(DataManagerTest, ARecordThatTheDiskCannotReadIsWaitedForAndAskedForAgain) {
+  phone.services.offline = false;
+  PlayWithAChangeUnsent();
+  int coins = 2000;
+  const std::string account = Sandbox::CloudUserId("player");
+  for (const auto& [file, look] : {std::pair<std::string, Files::Look>{"ht3ds.hl", Files::Look::Stat},
+                                   {"ht3ds.hl", Files::Look::Read},
+                                   {account + ".hl", Files::Look::Stat},
+                                   {account + ".hl", Files::Look::Read}}) {
+    SCOPED_TRACE(file + ' ' + EnumName(look));
+    const bool isBeside = file != "ht3ds.hl";
+    // Another account played on the phone since, so the player's record lies beside the save.
+    if (isBeside) SwitchAccount("guest");
+    phone.services.account = "player";
+    phone.Start();
+    phone.ClearLog();
+    FailLooks(file, look, 4);
+    phone.Advance(6);
+    EXPECT_FALSE(Cloud()->IsCompletedLoad);
+    EXPECT_EQ(Scenes::ActiveName(), "Intro");
+
+    ASSERT_TRUE(phone.WaitUntil([] { return Cloud()->IsCompletedLoad; }, 30));
+    EXPECT_EQ(phone.Logged("DataManager => Read Error"), 2) << "the first failure and the recovery";
+    EXPECT_EQ(Wallet::Coin(), coins);
+    EXPECT_EQ(DataManager::User().ReachedLevel(), 40);
+    ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
+    EXPECT_EQ(InCloud("coin"), coins);
+    EXPECT_TRUE(phone.WaitUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SavePath().parent_path())) {
+      EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
+    }
+    // The next row begins with a change unsent again.
+    Services().SetFault(SandboxService::Database, Fault::Fail);
+    Wallet::AddCoin(2000, ItemType::Coin);
+    coins += 2000;
+    phone.Frames(3);
+  }
+}
+
+// A save of an earlier version too far from this one is left on this phone; the account's record in the cloud,
+// which other phones of the account have added to, stays and is played.
+TEST_F(DataManagerTest, AnOutdatedSaveLeavesTheAccountsCloudRecordAlone) {
+  phone.services.offline = false;
+  UserSave outdated = Veteran(45);
+  outdated.UserID = Sandbox::CloudUserId("player");
+  PutOnDisk(SaveFile::Write(outdated));
+  Launch([&](Sandbox& services) {
+    services.SetCloudValue(UserPath(), R"({"coin": 2000, "levelRemoveAd": 2, "iap": ["REMOVE_ADS_ALL"]})");
+  });
+  EXPECT_EQ(ReadBytes(SavePath() += ".damaged"), SaveFile::Write(outdated));
+  for (const auto& [child, value] :
+       {std::pair{"coin", json(2000)}, {"levelRemoveAd", json(2)}, {"iap", json({"REMOVE_ADS_ALL"})}}) {
+    EXPECT_EQ(InCloud(child), value) << child;
+  }
+  EXPECT_EQ(Wallet::Coin(), 2000);
+  EXPECT_EQ(Record().levelRemoveAd, 2);
+  EXPECT_EQ(DataManager::User().UserID, Sandbox::CloudUserId("player"));
+
+  ChangePhone();
   Launch();
-  EXPECT_EQ(phone.Logged("DataManager => Load Error"), 1);
-  EXPECT_EQ(ReadBytes(SavePath() += ".damaged"), damaged);
-  EXPECT_EQ(OnDisk().ReachedLevel(), 1);
-  EXPECT_FALSE(Prefs::Has("turkeyStartDoorIsOpened"));
-  EXPECT_TRUE(Prefs::Has("TUTORIAL_STEP_3"));
-  EXPECT_TRUE(Prefs::Has("OFFER_VALENTINE_BUY"));
+  EXPECT_EQ(Wallet::Coin(), 2000);
+  EXPECT_EQ(Record().levelRemoveAd, 2);
 }
 
 TEST_F(DataManagerTest, ASaveThatFailsAtAnyStepLeavesTheOldRecord) {
@@ -89,8 +204,7 @@ TEST_F(DataManagerTest, ADiskThatTakesNothingCostsNeitherAnOlderSaveNorTheGame) 
   };
   phone.services.offline = false;
   launchOnFullDisk();
-  EXPECT_EQ(phone.Logged("Delete Success"), 3);
-  EXPECT_EQ(phone.Logged("We tried so much."), 1);
+  EXPECT_EQ(phone.Logged("DataManager => Save Error"), 1);
   EXPECT_EQ(phone.Logged("Load => FAIL => Save DataManager"), 1);
   EXPECT_EQ(Record().heart, 5);
 
