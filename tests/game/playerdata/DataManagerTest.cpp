@@ -114,43 +114,39 @@ TEST_F(DataManagerTest, ADamagedSaveIsSetAsideAndOnlyItsOwnPreferencesGoWithIt) 
 }
 
 // A failed look at a file says nothing of what it holds: the game waits in the intro for the record, asks the disk
-// again on the schedule of retries, and plays the record once it answers, sending the change that waited.
+// again on the schedule of retries, and plays the record once it answers, sending the change that waited. Each row on
+// a phone and an account of its own.
 TEST_F(DataManagerTest, ARecordThatTheDiskCannotReadIsWaitedForAndAskedForAgain) {
   phone.services.offline = false;
-  PlayWithAChangeUnsent();
-  int coins = 2000;
-  const std::string account = Sandbox::CloudUserId("player");
-  for (const auto& [file, look] : {std::pair<std::string, Files::Look>{"ht3ds.hl", Files::Look::Stat},
-                                   {"ht3ds.hl", Files::Look::Read},
-                                   {account + ".hl", Files::Look::Stat},
-                                   {account + ".hl", Files::Look::Read}}) {
-    SCOPED_TRACE(file + ' ' + EnumName(look));
-    const bool isBeside = file != "ht3ds.hl";
+  for (const auto& [isBeside, look] : {std::pair{false, Files::Look::Stat},
+                                       {false, Files::Look::Read},
+                                       {true, Files::Look::Stat},
+                                       {true, Files::Look::Read}}) {
+    SCOPED_TRACE(std::string(isBeside ? "beside the save " : "the save ") + EnumName(look));
+    ChangePhone();
+    const std::string account = fmt::format("player-{}-{}", isBeside, EnumName(look));
+    phone.services.account = account;
+    PlayWithAChangeUnsent();
     // Another account played on the phone since, so the player's record lies beside the save.
     if (isBeside) SwitchAccount("guest");
-    phone.services.account = "player";
+    phone.services.account = account;
     phone.Start();
     phone.ClearLog();
-    FailLooks(file, look, 4);
+    FailLooks(isBeside ? Sandbox::CloudUserId(account) + ".hl" : "ht3ds.hl", look, 4);
     phone.Advance(6);
     EXPECT_FALSE(Cloud()->IsCompletedLoad);
     EXPECT_EQ(Scenes::ActiveName(), "Intro");
 
     ASSERT_TRUE(phone.WaitUntil([] { return Cloud()->IsCompletedLoad; }, 30));
     EXPECT_EQ(phone.Logged("DataManager => Read Error"), 2) << "the first failure and the recovery";
-    EXPECT_EQ(Wallet::Coin(), coins);
+    EXPECT_EQ(Wallet::Coin(), 2000);
     EXPECT_EQ(DataManager::User().ReachedLevel(), 40);
     ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
-    EXPECT_EQ(InCloud("coin"), coins);
+    EXPECT_EQ(InCloud("coin"), 2000);
     EXPECT_TRUE(phone.WaitUntil([] { return Scenes::ActiveName() == "MainMenu"; }));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SavePath().parent_path())) {
       EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
     }
-    // The next row begins with a change unsent again.
-    Services().SetFault(SandboxService::Database, Fault::Fail);
-    Wallet::AddCoin(2000, ItemType::Coin);
-    coins += 2000;
-    phone.Frames(3);
   }
 }
 
