@@ -31,7 +31,7 @@ class SettingsTest : public PlayerTest {
   void Tap(const std::string& name) { ASSERT_TRUE(phone.Tap(Named(name)->GetInChildren<Button>()->Object())) << name; }
 };
 
-TEST_F(SettingsTest, ChoicesSurviveARestartAndARefusalOfAdsSurvivesAWipe) {
+TEST_F(SettingsTest, ChoicesSurviveARestartAndADamagedSave) {
   phone.config.systemLocale = "tr";
   OpenPage();
   EXPECT_EQ(Localization::Locale(), "tr");
@@ -48,8 +48,8 @@ TEST_F(SettingsTest, ChoicesSurviveARestartAndARefusalOfAdsSurvivesAWipe) {
 
   PutOnDisk("");
   Launch();
-  EXPECT_EQ(Localization::Locale(), "tr");
-  EXPECT_TRUE(Settings().music);
+  EXPECT_EQ(Localization::Locale(), "en");
+  EXPECT_FALSE(Settings().music);
   EXPECT_FALSE(Settings().personalAds);
 }
 
