@@ -28,10 +28,16 @@ inline constexpr char TUTORIAL_SKIPPED[] = "TUTORIAL_SKIPPED";  // followed by t
 inline constexpr char GAME_OPEN_COUNT[] = "GAME_OPEN_COUNT";
 inline constexpr char QUIT_WHILE_PLAYING[] = "QUIT_WHILE_PLAYING";
 inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
+// 1 once what OFFER_VALENTINE_BUY said at the first start that keeps bought offers in the record has been put there.
+// Earlier versions kept the bought offer in that preference alone; from then on it follows the record in play.
+inline constexpr char OFFER_VALENTINE_IN_RECORD[] = "OFFER_VALENTINE_IN_RECORD";
 // Text, left by earlier versions of the game: the cloud user whose record was played without reaching the cloud. The
-// record itself holds what it has not sent now; a start that finds this mark sends that record's play once, as a
-// first run's, and drops the mark.
+// record itself holds what it has not sent now; a start that finds this mark sends that record over the cloud's once,
+// as those versions did, and drops the mark.
 inline constexpr char UNSENT_RECORD_USER[] = "UNSENT_RECORD_USER";
+// 1, left by earlier versions of the game, while a restore's products may be on the phone and not yet in the cloud, or
+// the reverse: the next start restores them again.
+inline constexpr char RESTORE_UNFINISHED[] = "RESTORE_UNFINISHED";
 
 // The keys that are wiped together with the save file. The others outlive it: among them the ad consent, and the bought
 // offer, which the record holds too.

@@ -27,6 +27,15 @@ bool IsBought(const LimitedTimeIAPOffer& offer) {
   return isInRecord || Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0;
 }
 
+void AddValentineOffers() {
+  std::vector<std::string>& bought = DataManager::Record().boughtOffers;
+  for (const LimitedTimeIAPOffer& offer : RemoteManager::Instance->LimitedTimeIapOffers) {
+    if (offer.GetOfferType() == OfferType::Valentine && std::ranges::count(bought, offer.iapId) == 0) {
+      bought.push_back(offer.iapId);
+    }
+  }
+}
+
 bool CanShowPopup() {
   return PanelManager::Instance && PanelManager::Instance->ReachPopupPanel(PanelPopupType::ValentinesOffer) &&
          !SceneTransitionManager::Instance->IsTransitioning();
@@ -35,6 +44,7 @@ bool CanShowPopup() {
 }  // namespace
 
 void LimitedTimeOffer::OnStart() {
+  StartRoutine(TakeOverEarlierPurchase());
   StartRoutine(FollowTheRecord());
   After(kSecondsBeforeLoad, [this] { Load(); });
 }
@@ -48,6 +58,22 @@ Routine LimitedTimeOffer::FollowTheRecord() {
       Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
     }
   }
+}
+
+// Earlier versions of the game kept the bought offer in the preference alone, so the account's other phones sold it
+// again. What the preference says at the first start that keeps it in the record goes into the record that was in play
+// then, once the offers are known, and so to the cloud; only once, for from then on the preference follows whichever
+// record is in play. A record of another account that took its place meanwhile is left alone.
+Routine LimitedTimeOffer::TakeOverEarlierPurchase() {
+  if (Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_IN_RECORD) > 0) co_return;
+  if (Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0) {
+    const UserSave& inPlay = DataManager::User();
+    const std::string owner = inPlay.HasUserID() ? inPlay.UserID : "";
+    co_await Until(RemoteManager::IsReady);
+    if (owner.empty() || DataManager::User().UserID == owner) DataManager::Instance->SaveOnce(AddValentineOffers);
+    if (DataManager::Instance->IsBehind()) co_return;  // the next start tries again
+  }
+  Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_IN_RECORD, 1);
 }
 
 void LimitedTimeOffer::Load() {
