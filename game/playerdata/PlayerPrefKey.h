@@ -28,9 +28,10 @@ inline constexpr char TUTORIAL_SKIPPED[] = "TUTORIAL_SKIPPED";  // followed by t
 inline constexpr char GAME_OPEN_COUNT[] = "GAME_OPEN_COUNT";
 inline constexpr char QUIT_WHILE_PLAYING[] = "QUIT_WHILE_PLAYING";
 inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
-// 1 once what OFFER_VALENTINE_BUY said at the first start that keeps bought offers in the record has been put there.
-// Earlier versions kept the bought offer in that preference alone; from then on it follows the record in play.
-inline constexpr char OFFER_VALENTINE_IN_RECORD[] = "OFFER_VALENTINE_IN_RECORD";
+// Text: the account whose record is to hold the offer that OFFER_VALENTINE_BUY says was bought, set at the first start
+// that keeps bought offers in the record, as earlier versions kept it in that preference alone; empty once it is there,
+// or when there was none. From then on that preference follows the record in play.
+inline constexpr char OFFER_VALENTINE_BUYER[] = "OFFER_VALENTINE_BUYER";
 // Text, left by earlier versions of the game: the cloud user whose record was played without reaching the cloud. The
 // record itself holds what it has not sent now; a start that finds this mark sends that record over the cloud's once,
 // as those versions did, and drops the mark.

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kSecondsBeforeLoad = 3;
+// The buyer of a record that no account has had yet, which no cloud user id can be.
+constexpr char kNobody[] = "/";
 
 bool HasItsPayouts(const LimitedTimeIAPOffer& offer) {
   using enum ConsumeType;
@@ -61,19 +63,21 @@ Routine LimitedTimeOffer::FollowTheRecord() {
 }
 
 // Earlier versions of the game kept the bought offer in the preference alone, so the account's other phones sold it
-// again. What the preference says at the first start that keeps it in the record goes into the record that was in play
-// then, once the offers are known, and so to the cloud; only once, for from then on the preference follows whichever
-// record is in play. A record of another account that took its place meanwhile is left alone.
+// again. At the first start that keeps it in the record, what the preference says is bound to the record in play then
+// (OFFER_VALENTINE_BUYER), and goes into it, and so to the cloud, once the offers are known and that record is in play;
+// at a later start if another account's record took its place meanwhile. Only once, for from then on the preference
+// follows whichever record is in play.
 Routine LimitedTimeOffer::TakeOverEarlierPurchase() {
-  if (Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_IN_RECORD) > 0) co_return;
-  if (Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0) {
+  if (!Prefs::Has(PlayerPrefKey::OFFER_VALENTINE_BUYER)) {
+    const bool isBought = Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0;
     const UserSave& inPlay = DataManager::User();
-    const std::string owner = inPlay.HasUserID() ? inPlay.UserID : "";
-    co_await Until(RemoteManager::IsReady);
-    if (owner.empty() || DataManager::User().UserID == owner) DataManager::Instance->SaveOnce(AddValentineOffers);
-    if (DataManager::Instance->IsBehind()) co_return;  // the next start tries again
+    Prefs::SetText(PlayerPrefKey::OFFER_VALENTINE_BUYER, !isBought ? "" : inPlay.HasUserID() ? inPlay.UserID : kNobody);
   }
-  Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_IN_RECORD, 1);
+  const std::string buyer = Prefs::GetText(PlayerPrefKey::OFFER_VALENTINE_BUYER);
+  if (buyer.empty()) co_return;
+  co_await Until([&] { return RemoteManager::IsReady() && (buyer == kNobody || DataManager::User().UserID == buyer); });
+  DataManager::Instance->SaveOnce(AddValentineOffers);
+  if (!DataManager::Instance->IsBehind()) Prefs::SetText(PlayerPrefKey::OFFER_VALENTINE_BUYER, "");
 }
 
 void LimitedTimeOffer::Load() {

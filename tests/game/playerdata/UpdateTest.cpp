@@ -13,6 +13,30 @@ using testing::Field;
 constexpr char kCoins[] = "C_PACK_T1";  // 350 coins
 constexpr char kOffer[] = "OFFER_VALENTINE";
 
+// The cloud's record when the earlier version last reached it; another phone has since added a product and a best
+// score. The phone played on without reaching it.
+UserFirebaseDatabase CloudBeforeTheUnsentRun(UserFirebaseDatabase record) {
+  record.coin = 350;
+  record.iap = {"REMOVE_ADS_ALL"};
+  record.levelRemoveAd = 2;
+  record.userLevelScore = {0, 800};
+  return record;
+}
+
+void PlayWithoutTheCloud(UserFirebaseDatabase& record) {
+  record.coin = 900;
+  record.powerUpAmounts = {2, 5, 9};
+  record.userLevelScore = {0, 300, 120};
+}
+
+void ExpectCarriedOver(const UserFirebaseDatabase& record) {
+  EXPECT_EQ(record.coin, 900);
+  EXPECT_THAT(record.powerUpAmounts, ElementsAre(2, 5, 9));
+  EXPECT_THAT(record.userLevelScore, ElementsAre(0, 800, 120));
+  EXPECT_THAT(record.iap, ElementsAre("REMOVE_ADS_ALL"));
+  EXPECT_EQ(record.levelRemoveAd, 2);
+}
+
 // The first starts after an earlier version of the game, which wrote the record's values to the cloud and kept what it
 // still had to do in the preferences. Its files hold no changes, duties or marks of the cloud's, and the preferences
 // hold no mark of having been taken over.
@@ -26,8 +50,7 @@ class UpdateTest : public PlayerTest {
 
   // Lays out what the earlier version left, with the game stopped once its preferences are written.
   void LeaveEarlierVersion(Leftovers left) {
-    for (const char* key :
-         {"UNSENT_RECORD_USER", "RESTORE_UNFINISHED", "OFFER_VALENTINE_BUY", "OFFER_VALENTINE_IN_RECORD"})
+    for (const char* key : {"UNSENT_RECORD_USER", "RESTORE_UNFINISHED", "OFFER_VALENTINE_BUY", "OFFER_VALENTINE_BUYER"})
       Prefs::Delete(key);
     if (left.preferences) left.preferences();
     phone.Frames();
@@ -39,17 +62,29 @@ class UpdateTest : public PlayerTest {
     save.UserFirebaseDatabase.appliedChanges.clear();
     left.cloud.appliedChanges.clear();
     PutOnDisk(SaveFile::Write(save));
-    earlierCloud_ = CloudJson::Write(left.cloud);
+    earlierCloud_ = {UserPath(), CloudJson::Write(left.cloud)};
   }
 
   // Starts with the cloud as the earlier version left it.
   void FirstStart() {
-    Launch([&](Sandbox& services) { services.SetCloudValue(UserPath(), earlierCloud_); });
+    Launch([&](Sandbox& services) { services.SetCloudValue(earlierCloud_.first, earlierCloud_.second); });
   }
 
   // The cloud's record as the account's phones get it.
   UserFirebaseDatabase CloudRecord() {
     return UserFirebaseDatabase::MergeCopy(*CloudJson::Read<UserFirebaseDatabase>(*Services().CloudValue(UserPath())));
+  }
+
+  // A record that reached the cloud, and was then played on without reaching it, as another phone added to the cloud's.
+  void LeaveUnsentRecord(const std::function<void()>& morePreferences = {}) {
+    Launch();
+    UserSave save = DataManager::User();
+    const UserFirebaseDatabase cloud = CloudBeforeTheUnsentRun(save.UserFirebaseDatabase);
+    PlayWithoutTheCloud(save.UserFirebaseDatabase);
+    LeaveEarlierVersion({save, cloud, [&] {
+                           Prefs::SetText("UNSENT_RECORD_USER", save.UserID);
+                           if (morePreferences) morePreferences();
+                         }});
   }
 
   // A store button of its own, so that no screen has to be found first.
@@ -84,32 +119,8 @@ class UpdateTest : public PlayerTest {
     });
   }
 
-  std::string earlierCloud_;
+  std::pair<std::string, std::string> earlierCloud_;
 };
-
-// The cloud's record when the earlier version last reached it; another phone has since added a product and a best
-// score. The phone played on without reaching it.
-UserFirebaseDatabase CloudBeforeTheUnsentRun(UserFirebaseDatabase record) {
-  record.coin = 350;
-  record.iap = {"REMOVE_ADS_ALL"};
-  record.levelRemoveAd = 2;
-  record.userLevelScore = {0, 800};
-  return record;
-}
-
-void PlayWithoutTheCloud(UserFirebaseDatabase& record) {
-  record.coin = 900;
-  record.powerUpAmounts = {2, 5, 9};
-  record.userLevelScore = {0, 300, 120};
-}
-
-void ExpectCarriedOver(const UserFirebaseDatabase& record) {
-  EXPECT_EQ(record.coin, 900);
-  EXPECT_THAT(record.powerUpAmounts, ElementsAre(2, 5, 9));
-  EXPECT_THAT(record.userLevelScore, ElementsAre(0, 800, 120));
-  EXPECT_THAT(record.iap, ElementsAre("REMOVE_ADS_ALL"));
-  EXPECT_EQ(record.levelRemoveAd, 2);
-}
 
 // Each leftover does at the first start what the earlier version's next start did with it, and at no later start.
 TEST_F(UpdateTest, EachLeftoverOfTheEarlierVersionIsDoneOnce) {
@@ -120,14 +131,7 @@ TEST_F(UpdateTest, EachLeftoverOfTheEarlierVersionIsDoneOnce) {
     std::function<void()> leave, expect;
   };
   const Row kRows[] = {
-      {"a record that did not reach the cloud goes over the cloud's, never on top of it",
-       [&] {
-         Launch();
-         UserSave save = DataManager::User();
-         const UserFirebaseDatabase cloud = CloudBeforeTheUnsentRun(save.UserFirebaseDatabase);
-         PlayWithoutTheCloud(save.UserFirebaseDatabase);
-         LeaveEarlierVersion({save, cloud, [&] { Prefs::SetText("UNSENT_RECORD_USER", save.UserID); }});
-       },
+      {"a record that did not reach the cloud goes over the cloud's, never on top of it", [&] { LeaveUnsentRecord(); },
        [&] {
          ExpectCarriedOver(Record());
          ExpectCarriedOver(CloudRecord());
@@ -186,6 +190,25 @@ TEST_F(UpdateTest, EachLeftoverOfTheEarlierVersionIsDoneOnce) {
       phone.Advance(1);
       expect();
     }
+  }
+}
+
+// A first start signed in to another account leaves the earlier version's record beside the save, with what it left
+// to do, until its own account signs in again.
+TEST_F(UpdateTest, WhatTheEarlierRecordLeftWaitsForItsOwnAccount) {
+  LeaveUnsentRecord([] { Prefs::SetInt("OFFER_VALENTINE_BUY", 1); });
+  const std::string player = phone.services.account;
+  phone.services.account = "friend";
+  FirstStart();
+  EXPECT_EQ(Record().coin, 0);
+  EXPECT_THAT(Record().boughtOffers, testing::IsEmpty());
+
+  phone.services.account = player;
+  Launch();
+  phone.Advance(1);
+  for (const UserFirebaseDatabase& record : {Record(), CloudRecord()}) {
+    ExpectCarriedOver(record);
+    EXPECT_THAT(record.boughtOffers, ElementsAre(kOffer));
   }
 }
 

@@ -41,7 +41,7 @@ void Shortcuts::OpenMenu(Phone& phone, int reachedLevel) {
   Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
   // Keeps the offer's popup shut, as a player who bought it on an earlier version does not have it in the record.
   Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
-  Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_IN_RECORD, 1);
+  Prefs::SetText(PlayerPrefKey::OFFER_VALENTINE_BUYER, "");
   Require(phone, "its record",
           [] { return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad; });
   WinLevelsBefore(reachedLevel);
