@@ -28,10 +28,17 @@ inline constexpr char TUTORIAL_SKIPPED[] = "TUTORIAL_SKIPPED";  // followed by t
 inline constexpr char GAME_OPEN_COUNT[] = "GAME_OPEN_COUNT";
 inline constexpr char QUIT_WHILE_PLAYING[] = "QUIT_WHILE_PLAYING";
 inline constexpr char OFFER_VALENTINE_BUY[] = "OFFER_VALENTINE_BUY";
+// Text: the account whose record is to hold the offer that OFFER_VALENTINE_BUY says was bought, set at the first start
+// that keeps bought offers in the record, as earlier versions kept it in that preference alone; empty once it is there,
+// or when there was none. From then on that preference follows the record in play.
+inline constexpr char OFFER_VALENTINE_BUYER[] = "OFFER_VALENTINE_BUYER";
 // Text, left by earlier versions of the game: the cloud user whose record was played without reaching the cloud. The
-// record itself holds what it has not sent now; a start that finds this mark sends that record's play once, as a
-// first run's, and drops the mark.
+// record itself holds what it has not sent now; a start that finds this mark sends that record over the cloud's once,
+// as those versions did, and drops the mark.
 inline constexpr char UNSENT_RECORD_USER[] = "UNSENT_RECORD_USER";
+// 1, left by earlier versions of the game, while a restore's products may be on the phone and not yet in the cloud, or
+// the reverse: the next start restores them again.
+inline constexpr char RESTORE_UNFINISHED[] = "RESTORE_UNFINISHED";
 
 // The keys that go with the record when it goes: they tell of its progress (where the map stood, which power-ups have
 // shown their unlocking, a level left by a kill, which costs one of its hearts). The others outlive it, for they

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr float kSecondsBeforeLoad = 3;
+// The buyer of a record that no account has had yet, which no cloud user id can be.
+constexpr char kNobody[] = "/";
 
 bool HasItsPayouts(const LimitedTimeIAPOffer& offer) {
   using enum ConsumeType;
@@ -27,6 +29,15 @@ bool IsBought(const LimitedTimeIAPOffer& offer) {
   return isInRecord || Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0;
 }
 
+void AddValentineOffers() {
+  std::vector<std::string>& bought = DataManager::Record().boughtOffers;
+  for (const LimitedTimeIAPOffer& offer : RemoteManager::Instance->LimitedTimeIapOffers) {
+    if (offer.GetOfferType() == OfferType::Valentine && std::ranges::count(bought, offer.iapId) == 0) {
+      bought.push_back(offer.iapId);
+    }
+  }
+}
+
 bool CanShowPopup() {
   return PanelManager::Instance && PanelManager::Instance->ReachPopupPanel(PanelPopupType::ValentinesOffer) &&
          !SceneTransitionManager::Instance->IsTransitioning();
@@ -35,6 +46,7 @@ bool CanShowPopup() {
 }  // namespace
 
 void LimitedTimeOffer::OnStart() {
+  StartRoutine(TakeOverEarlierPurchase());
   StartRoutine(FollowTheRecord());
   After(kSecondsBeforeLoad, [this] { Load(); });
 }
@@ -48,6 +60,24 @@ Routine LimitedTimeOffer::FollowTheRecord() {
       Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
     }
   }
+}
+
+// Earlier versions of the game kept the bought offer in the preference alone, so the account's other phones sold it
+// again. At the first start that keeps it in the record, what the preference says is bound to the record in play then
+// (OFFER_VALENTINE_BUYER), and goes into it, and so to the cloud, once the offers are known and that record is in play;
+// at a later start if another account's record took its place meanwhile. Only once, for from then on the preference
+// follows whichever record is in play.
+Routine LimitedTimeOffer::TakeOverEarlierPurchase() {
+  if (!Prefs::Has(PlayerPrefKey::OFFER_VALENTINE_BUYER)) {
+    const bool isBought = Prefs::GetInt(PlayerPrefKey::OFFER_VALENTINE_BUY) > 0;
+    const UserSave& inPlay = DataManager::User();
+    Prefs::SetText(PlayerPrefKey::OFFER_VALENTINE_BUYER, !isBought ? "" : inPlay.HasUserID() ? inPlay.UserID : kNobody);
+  }
+  const std::string buyer = Prefs::GetText(PlayerPrefKey::OFFER_VALENTINE_BUYER);
+  if (buyer.empty()) co_return;
+  co_await Until([&] { return RemoteManager::IsReady() && (buyer == kNobody || DataManager::User().UserID == buyer); });
+  DataManager::Instance->SaveOnce(AddValentineOffers);
+  if (!DataManager::Instance->IsBehind()) Prefs::SetText(PlayerPrefKey::OFFER_VALENTINE_BUYER, "");
 }
 
 void LimitedTimeOffer::Load() {

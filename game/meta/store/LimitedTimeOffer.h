@@ -27,6 +27,7 @@ class LimitedTimeOffer : public Component {
   bool IsValentineDue() const;
   Routine OpenPopup();
   Routine FollowTheRecord();
+  Routine TakeOverEarlierPurchase();
 
   bool isLoaded_ = false;
 };

@@ -14,6 +14,7 @@ using RecordJson::Json;
 using Record = UserFirebaseDatabase;
 
 constexpr char kFirstRun[] = "firstRun";
+constexpr char kCarriedOver[] = "carriedOver";
 // The best-score lists that a change sets as they stand.
 constexpr char kReset[] = "reset";
 // Where a trophy's value ([questID, tier, value]) and the quest's ([questID, value]) stand: what comes before it is
@@ -327,9 +328,18 @@ void ApplyFirstRun(Record& record, const Record& played) {
   FirstRunGains::AddTo(record, played);
 }
 
+// The phone's values go over the record's, which keeps only what can never be lost again.
+void ApplyCarriedOver(Record& record, Record carried) {
+  carried.KeepGainsOf(record);
+  carried.appliedChanges = std::move(record.appliedChanges);
+  record = std::move(carried);
+}
+
 void ApplyTo(Record& record, const Json& change) {
   if (const auto played = change.find(kFirstRun); played != change.end()) {
     ApplyFirstRun(record, FromJson<Record>(*played));
+  } else if (const auto carried = change.find(kCarriedOver); carried != change.end()) {
+    ApplyCarriedOver(record, FromJson<Record>(*carried));
   } else if (IsDeliveredAlready(record, change)) {
     Log::Info("Purchase already delivered on another phone => {}", change.at("id").get<std::string>());
   } else {
@@ -360,6 +370,13 @@ std::optional<Record> Applied(Record record, const Json& change) {
   }
 }
 
+// A change that carries a whole record; which changes the cloud has applied is the cloud's own to know.
+std::string WholeRecord(const char* kind, const UserFirebaseDatabase& played, const std::string& id) {
+  UserFirebaseDatabase whole = played;
+  whole.appliedChanges.clear();
+  return ToText(Json{{"id", id}, {kind, ToJson(whole)}});
+}
+
 }  // namespace
 
 std::optional<std::string> RecordChange::Between(const UserFirebaseDatabase& before, const UserFirebaseDatabase& after,
@@ -372,9 +389,11 @@ std::optional<std::string> RecordChange::Between(const UserFirebaseDatabase& bef
 }
 
 std::string RecordChange::FirstRun(const UserFirebaseDatabase& played, const std::string& id) {
-  UserFirebaseDatabase whole = played;
-  whole.appliedChanges.clear();
-  return ToText(Json{{"id", id}, {kFirstRun, ToJson(whole)}});
+  return WholeRecord(kFirstRun, played, id);
+}
+
+std::string RecordChange::CarriedOver(const UserFirebaseDatabase& played, const std::string& id) {
+  return WholeRecord(kCarriedOver, played, id);
 }
 
 std::string RecordChange::Id(const std::string& source, int number) { return source + ":" + std::to_string(number); }

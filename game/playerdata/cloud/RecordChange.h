@@ -19,7 +19,9 @@
 // A change that delivers a purchase whose mark the record holds already is that delivery made on another phone of the
 // account too, and is left out whole. The marks of delivered purchases keep only the newest (kMostDeliveredMarks).
 // A first run's change is the whole record of a run that began from a fresh one: it joins the account's record as
-// FirstRunGains tells, or becomes it where the cloud has none.
+// FirstRunGains tells, or becomes it where the cloud has none. A carried-over change is the whole record of an
+// earlier version of the game that did not reach the cloud: as those versions did, the phone's values go over the
+// cloud's, which keeps only what can never be lost again (UserFirebaseDatabase::KeepGainsOf).
 //
 // A change is stored and sent as a JSON text: {"id": "<source>:<number>", ...}. The cloud's record keeps, in
 // appliedChanges, the number of the latest change of each source that it holds, for the last hundred sources; the
@@ -31,6 +33,8 @@ std::optional<std::string> Between(const UserFirebaseDatabase& before, const Use
                                    const std::string& id);
 // The change of a first run that ended as `played`.
 std::string FirstRun(const UserFirebaseDatabase& played, const std::string& id);
+// The change that carries over a record that an earlier version played as `played` and did not send.
+std::string CarriedOver(const UserFirebaseDatabase& played, const std::string& id);
 
 // "<source>:<number>".
 std::string Id(const std::string& source, int number);

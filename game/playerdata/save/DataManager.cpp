@@ -6,7 +6,9 @@
 #include "engine/storage/Retries.h"
 #include "game/meta/quests/QuestLookUp.h"
 #include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/cloud/RecordChange.h"
 #include "game/playerdata/save/SaveFile.h"
+#include "platform/CloudDatabase.h"
 
 namespace {
 
@@ -174,17 +176,21 @@ void DataManager::SaveOnce(const std::function<void()>& changes) {
   SealChange();
 }
 
-// Earlier versions marked a record that had not reached the cloud in the preferences and kept no changes: its play
-// reaches the account's record as a first run's would.
+// Earlier versions wrote the record's values to the cloud, kept no changes, and marked in the preferences a record
+// that had not reached it. Their next start did with it what it does here, once: the account's own record went over
+// the cloud's, which kept only what can never be lost again; a record of nobody that was signed in to joined that
+// account as a first run. A record with changes of its own was taken over before. The mark goes once the save holds
+// what it asked for, so a kill before then leaves it for the next start.
 void DataManager::TakeOverUnsentMark() {
   const std::string owner = Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER);
   if (owner.empty()) return;
   UserSave& user = User();
-  if (user.HasUserID() && user.UserID == owner && user.unsentChanges.empty()) {
-    user.UserID.clear();
+  if (user.UserID == owner && user.HasUserID() && user.unsentChanges.empty()) {
+    AddChange(RecordChange::CarriedOver(user.UserFirebaseDatabase, NextChangeId(user)));
+  } else if (!user.HasUserID() && IsPathSegment(owner)) {
     TakeAccount(owner);
   }
-  Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
+  if (Save()) Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
 }
 
 void DataManager::DeleteDataBase() {

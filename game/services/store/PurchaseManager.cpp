@@ -6,10 +6,13 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
 #include "game/meta/store/NonConsumableCheckerManager.h"
 #include "game/meta/store/StorePackManager.h"
+#include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/store/ProductJson.h"
@@ -81,7 +84,12 @@ void PurchaseManager::DeliverOneTime(VaskIAPButton& button, const Product& purch
 void PurchaseManager::Deliver(VaskIAPButton& button, const Product& purchase, const std::function<void()>& grant) {
   if (IsDelivered(purchase)) {
     Log::Info("{} of {} was delivered before", purchase.transactionId, purchase.definition.id);
-    return DataManager::Instance->SaveOnce([&] { OweConfirmation(purchase); });
+    // The sale too: an earlier version of the game reported it only after the delivery's save, and the analytics
+    // services drop a sale that they have already.
+    return DataManager::Instance->SaveOnce([&] {
+      OweConfirmation(purchase);
+      OweReport(purchase);
+    });
   }
   DataManager::Instance->SaveOnce([&] {
     grant();
@@ -104,14 +112,16 @@ void PurchaseManager::MarkDelivered(const Product& purchase) {
     const auto most = std::ptrdiff_t{UserFirebaseDatabase::kMostDeliveredMarks};
     if (std::ssize(marks) > most) marks.erase(marks.begin(), marks.end() - most);
   }
-  DataManager::User().unreportedSales.push_back(ProductJson::Write(purchase));
+  OweReport(purchase);
   OweConfirmation(purchase);
 }
 
 void PurchaseManager::OweConfirmation(const Product& purchase) {
-  std::vector<std::string>& owed = DataManager::User().unconfirmedPurchases;
-  const std::string text = ProductJson::Write(purchase);
-  if (std::ranges::find(owed, text) == owed.end()) owed.push_back(text);
+  AddOnce(DataManager::User().unconfirmedPurchases, ProductJson::Write(purchase));
+}
+
+void PurchaseManager::OweReport(const Product& purchase) {
+  AddOnce(DataManager::User().unreportedSales, ProductJson::Write(purchase));
 }
 
 DataManager::Duty PurchaseManager::ReportSale(const std::string& text) {
@@ -187,6 +197,22 @@ void PurchaseManager::RestoreFinished(bool success) {
   restoreTimeOut_.Stop();
   SetBlocked(false);
   RestoreOwned();
+}
+
+void PurchaseManager::OnStart() { StartRoutine(FinishEarlierRestore()); }
+
+// An earlier version of the game marked a restore that it had not finished in the preferences, and its next start
+// restored again, once the record to play with was in place and the store knew what is owned. The mark goes once the
+// save holds the products.
+Routine PurchaseManager::FinishEarlierRestore() {
+  if (Prefs::GetInt(PlayerPrefKey::RESTORE_UNFINISHED) <= 0) co_return;
+  co_await Until([] {
+    return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad &&
+           VaskIAPStoreListener::Instance().initializationComplete;
+  });
+  Log::Info("Restore => Finishing the restore of an earlier version");
+  RestoreOwned();
+  if (!DataManager::Instance->IsBehind()) Prefs::Delete(PlayerPrefKey::RESTORE_UNFINISHED);
 }
 
 // The products reach the record in one save, and the cloud from there.

@@ -25,6 +25,7 @@ class PurchaseManager : public Component {
   static constexpr std::array IAP_KEYS{"REMOVE_ADS_LITE", "REMOVE_ADS_ALL", "TIP_BOX_1", "TIP_BOX_2", "TIP_BOX_3"};
 
   void OnCreate() override { KeepFirstInstance(Instance); }
+  void OnStart() override;
 
   // The pack list of the present scene, if it has one.
   Ref<::StorePackManager> StorePackManager();
@@ -54,9 +55,11 @@ class PurchaseManager : public Component {
   void Deliver(VaskIAPButton& button, const Product& purchase, const std::function<void()>& grant);
   static void MarkDelivered(const Product& purchase);
   static void OweConfirmation(const Product& purchase);
+  static void OweReport(const Product& purchase);
   static void Grant(const Product& purchase, const ConsumeData& line);
   void RestoreOwned();
   Routine GiveUpOnRestore();
+  Routine FinishEarlierRestore();
 
   RoutineHandle restoreTimeOut_;
 };

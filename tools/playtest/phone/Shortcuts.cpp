@@ -39,7 +39,9 @@ void Shortcuts::OpenMenu(Phone& phone, int reachedLevel) {
   phone.Start();
   Scenes::Load("Intro");
   Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+  // Keeps the offer's popup shut, as a player who bought it on an earlier version does not have it in the record.
   Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
+  Prefs::SetText(PlayerPrefKey::OFFER_VALENTINE_BUYER, "");
   Require(phone, "its record",
           [] { return FirebaseDatabaseManager::Instance && FirebaseDatabaseManager::Instance->IsCompletedLoad; });
   WinLevelsBefore(reachedLevel);
