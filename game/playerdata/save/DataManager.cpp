@@ -6,6 +6,7 @@
 #include "engine/storage/Retries.h"
 #include "game/meta/quests/QuestLookUp.h"
 #include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/remote/RemoteValues.h"
 #include "game/playerdata/save/SaveFile.h"
 
 namespace {
@@ -41,6 +42,9 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::Setup() {
+  // A record of nobody is made as the game starts, before the fetch of the remote values, so it begins with the
+  // built-in counts, whichever run made it.
+  firstRunStart_ = UserFirebaseDatabase::Fresh(Version, DefaultAmounts{});
   while (!TryOnce()) {
     if (tryCounter_ >= maxTryAmount_) {
       Log::Error("We tried so much. You don't deserve play this game! :(");
