@@ -107,6 +107,8 @@ void MyTimer::Active(DateTime startTime, TimeSpan process) {
   processTimeSpan_ = process;
 }
 
+void MyTimer::ActiveFromNextSecond(TimeSpan process) { Active(ceil<seconds>(Time::Now()), process); }
+
 void MyTimer::Active(DateTime finishTime) {
   const DateTime now = Time::Now();
   Active(now, finishTime - now);

@@ -30,10 +30,15 @@ std::string Countdown(TimeSpan span);
 class MyTimer {
  public:
   void Active(TimeSpan process) { Active(Time::Now(), process); }
+  // The same from the next whole second, as its save text keeps the start: read back, it ends no sooner.
+  void ActiveFromNextSecond(TimeSpan process);
   void Active(DateTime startTime, TimeSpan process);
   void Active(DateTime finishTime);
   void Add(TimeSpan timeSpan) { processTimeSpan_ += timeSpan; }
 
+  DateTime StartDate() const { return startDate_; }
+  TimeSpan ProcessTime() const { return processTimeSpan_; }
+  DateTime FinishDate() const { return startDate_ + processTimeSpan_; }
   // Negative once it has run out.
   TimeSpan RemainTime() const { return FinishDate() - Time::Now(); }
   // One of no length never runs, not even when the clock is set back before its start.
@@ -46,8 +51,6 @@ class MyTimer {
   bool Load(std::string_view data);
 
  private:
-  DateTime FinishDate() const { return startDate_ + processTimeSpan_; }
-
   DateTime startDate_ = Time::Now();
   TimeSpan processTimeSpan_{0};
 };

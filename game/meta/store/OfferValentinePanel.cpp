@@ -27,7 +27,7 @@ Routine OfferValentinePanel::InitButton() {
 
 void OfferValentinePanel::Open() {
   const auto offer = LimitedTimeOffer::Instance->GetOffer(OfferType::Valentine);
-  if (!offer || IsOnItsWay()) return;
+  if (!offer || IsOnItsWay() || IsBought()) return;
   if (!IsPriced()) return Log::Info("OfferValentinePanel => The store does not know the price of {} yet", ProductId());
   PanelPopupController::Open();
   Populate(*offer);
@@ -51,7 +51,15 @@ bool OfferValentinePanel::IsPriced() const {
   return store && store->FindProduct(ProductId());
 }
 
+void OfferValentinePanel::OnFrame() {
+  if (IsOpen() && IsBought()) Close();
+}
+
 bool OfferValentinePanel::IsOnItsWay() const { return VaskIAPStoreListener::Instance().HoldsPurchaseOf(ProductId()); }
+
+bool OfferValentinePanel::IsBought() const {
+  return std::ranges::count(DataManager::Record().boughtOffers, ProductId()) > 0;
+}
 
 const std::string& OfferValentinePanel::ProductId() const { return iapButton->productId; }
 
@@ -62,8 +70,7 @@ void OfferValentinePanel::OnClick_Buy() { Close(); }
 // this popup's button then delivers it, whether the popup shows or not. The popup may have opened just before such a
 // purchase arrived.
 void OfferValentinePanel::OnPurchaseComplete(VaskIAPButton& /*button*/) {
-  std::vector<std::string>& bought = DataManager::Record().boughtOffers;
-  if (std::ranges::count(bought, ProductId()) == 0) bought.push_back(ProductId());
+  if (!IsBought()) DataManager::Record().boughtOffers.push_back(ProductId());
   Prefs::SetInt(PlayerPrefKey::OFFER_VALENTINE_BUY, 1);
   if (IsOpen()) Close();
 }

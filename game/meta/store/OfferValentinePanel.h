@@ -17,6 +17,8 @@ class OfferValentinePanel : public PanelPopupController {
   ::PanelPopupType PanelPopupType() const override { return PanelPopupType::ValentinesOffer; }
   void Open() override;
   void OnStart() override { StartRoutine(InitButton()); }
+  // Another phone of the account may sell the offer while it shows here: the cloud's answer closes it.
+  void OnFrame() override;
 
   void Populate(const LimitedTimeIAPOffer& offer);
   // The store button makes the purchase on the same press. Only its delivery ends the offer for good.
@@ -33,5 +35,6 @@ class OfferValentinePanel : public PanelPopupController {
   bool IsPriced() const;
   // A purchase of it that a kill cut off, which the store holds for this popup's button. It ends the offer.
   bool IsOnItsWay() const;
+  bool IsBought() const;
   const std::string& ProductId() const;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/playerdata/SaturatedSum.h"
-#include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/playerdata/save/DataManager.h"
 
@@ -17,50 +16,39 @@ std::optional<FreeTipBox> StillRunning(const FreeTipBoxInfo& stored) {
 
 }  // namespace
 
-void TipBoxManager::OnStart() {
-  StartRoutine(TakeRemotePercents());
-  StartRoutine(LoadAfterCloud());
-}
+void TipBoxManager::OnStart() { StartRoutine(TakeRemotePercents()); }
 
 Routine TipBoxManager::TakeRemotePercents() {
   co_await Until(RemoteManager::IsReady);
   if (const auto& remote = RemoteManager::Instance->TipBoxData; !remote.empty()) percents_ = remote;
 }
 
-// The cloud's record may still replace the local one.
-Routine TipBoxManager::LoadAfterCloud() {
-  co_await Until([] { return FirebaseDatabaseManager::Instance->IsCompletedLoad; });
-  Load();
-}
-
-void TipBoxManager::Load() {
-  freeTipBoxes_.clear();
+std::vector<FreeTipBox> TipBoxManager::FreeTipBoxes() const {
+  std::vector<FreeTipBox> running;
   for (const FreeTipBoxInfo& stored : DataManager::Record().freeTipBox) {
-    if (const auto box = StillRunning(stored)) freeTipBoxes_.push_back(*box);
+    if (const auto box = StillRunning(stored)) running.push_back(*box);
   }
+  return running;
 }
 
 void TipBoxManager::UnlockFreeTipBox(TipBoxType type, TimeSpan duration) {
-  FreeTipBox& box = freeTipBoxes_.emplace_back(FreeTipBox{.Type = type});
-  box.Timer.Active(duration);
-
+  MyTimer timer;
+  timer.ActiveFromNextSecond(duration);
   std::vector<FreeTipBoxInfo>& stored = DataManager::Record().freeTipBox;
-  stored.push_back({box.Timer.GetSaveData(), static_cast<int>(type)});
+  stored.push_back({timer.GetSaveData(), static_cast<int>(type)});
   std::erase_if(stored, [](const FreeTipBoxInfo& each) { return !StillRunning(each); });
   DataManager::Instance->Save();
 }
 
 std::optional<FreeTipBox> TipBoxManager::GetFree() const {
-  const auto running = std::ranges::find_if(freeTipBoxes_, &MyTimer::IsActive, &FreeTipBox::Timer);
-  return running == freeTipBoxes_.end() ? std::nullopt : std::optional(*running);
+  const std::vector<FreeTipBox> running = FreeTipBoxes();
+  return running.empty() ? std::nullopt : std::optional(running.front());
 }
 
 int TipBoxManager::GetTotalPercentage() const {
   int sum = 0;
   for (const int owned : DataManager::Record().ownedTipBox) sum = SaturatedSum(sum, PercentOrNothing(owned));
-  for (const FreeTipBox& box : freeTipBoxes_) {
-    if (box.Timer.IsActive()) sum = SaturatedSum(sum, PercentOrNothing(static_cast<int>(box.Type)));
-  }
+  for (const FreeTipBox& box : FreeTipBoxes()) sum = SaturatedSum(sum, PercentOrNothing(static_cast<int>(box.Type)));
   return sum;
 }
 

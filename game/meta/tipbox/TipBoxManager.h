@@ -32,11 +32,10 @@ class TipBoxManager : public Component {
   // The first free box that is running.
   std::optional<FreeTipBox> GetFree() const;
   bool HasFreeTipBox() const { return GetFree().has_value(); }
-  const std::vector<FreeTipBox>& FreeTipBoxes() const { return freeTipBoxes_; }
+  // Those running, as the player's record holds them: the cloud's answer may bring another phone's.
+  std::vector<FreeTipBox> FreeTipBoxes() const;
   // Starts one now, and keeps it in the player's record.
   void UnlockFreeTipBox(TipBoxType type, TimeSpan duration);
-  // Takes the running free boxes from the player's record.
-  void Load();
 
   void TEST_GET_BOOSTER(TipBoxType TEST_FREE_TYPE, int TEST_MIN_BOOSTER);
   void TEST_DEBUG_TOTAL_PERCENT() const;
@@ -46,10 +45,8 @@ class TipBoxManager : public Component {
 
  private:
   Routine TakeRemotePercents();
-  Routine LoadAfterCloud();
   int PercentOrNothing(int type) const;
 
   // By TipBoxType.
   std::vector<int> percents_{1, 5, 15, 30};
-  std::vector<FreeTipBox> freeTipBoxes_;
 };

@@ -1,17 +1,13 @@
 #include "game/playerdata/cloud/FirstRunGains.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/foundation/util/MyTimer.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/SaturatedSum.h"
-#include "game/playerdata/remote/RemoteValues.h"
 
 namespace {
-
-// The record that a first run began with. It is made as the game starts, before the one fetch of remote values, so it
-// holds the built-in default counts.
-UserFirebaseDatabase FreshStart(int dataVersion) { return UserFirebaseDatabase::Fresh(dataVersion, DefaultAmounts{}); }
 
 // A counter spent below its start adds nothing and takes nothing.
 void AddGain(int& count, int reached, int start, int most = INT32_MAX) {
@@ -26,11 +22,17 @@ void AddGains(std::vector<int>& counts, const std::vector<int>& reached, const s
   }
 }
 
+// None for a text that holds no timer, as an empty one does.
+std::optional<MyTimer> TimerOf(const std::string& timerText) {
+  MyTimer timer;
+  if (timerText.empty() || !timer.Load(timerText)) return std::nullopt;
+  return timer;
+}
+
 // Zero for a timer that has run out, and for a text that holds none.
 TimeSpan Remaining(const std::string& timerText) {
-  MyTimer timer;
-  return !timerText.empty() && timer.Load(timerText) ? std::max(timer.RemainTime(), TimeSpan::zero())
-                                                     : TimeSpan::zero();
+  const std::optional<MyTimer> timer = TimerOf(timerText);
+  return timer ? std::max(timer->RemainTime(), TimeSpan::zero()) : TimeSpan::zero();
 }
 
 // The quest runs through a cycle: a later place in it is ahead, and so is more done on the same quest.
@@ -48,32 +50,66 @@ std::vector<int> QuestStanding(const std::vector<int>& quest) {
 
 }  // namespace
 
-void FirstRunGains::AddTo(UserFirebaseDatabase& stored, const UserFirebaseDatabase& firstRun) {
-  const UserFirebaseDatabase start = FreshStart(firstRun.version);
+void FirstRunGains::AddTo(UserFirebaseDatabase& stored, const UserFirebaseDatabase& firstRun,
+                          const UserFirebaseDatabase& start) {
   AddGain(stored.coin, firstRun.coin, start.coin);
   // Hearts start at their cap, so a first run is never ahead on them: the cloud's count and refill clock stand.
   AddGain(stored.heart, firstRun.heart, start.heart, UserFirebaseDatabase::kMostHearts);
   AddGains(stored.powerUpAmounts, firstRun.powerUpAmounts, start.powerUpAmounts);
   AddGains(stored.supportAmounts, firstRun.supportAmounts, start.supportAmounts);
-  KeepLaterEnd(stored.infiniteHeartTimeInfo, firstRun.infiniteHeartTimeInfo);
-  KeepLaterEnds(stored.freeTipBox, firstRun.freeTipBox);
+  // A fresh record holds no timer, so all the time that the run holds was given in it.
+  AddTime(stored.infiniteHeartTimeInfo, firstRun.infiniteHeartTimeInfo);
+  AddBoxes(stored.freeTipBox, firstRun.freeTipBox);
+  KeepLaterEnd(stored.spin, firstRun.spin);
   KeepQuestAhead(stored.quest, firstRun.quest);
   KeepTrophiesAhead(stored.achievements, firstRun.achievements);
 }
 
-void FirstRunGains::KeepLaterEnd(std::string& timerText, const std::string& other) {
-  if (Remaining(other) > Remaining(timerText)) timerText = other;
+void FirstRunGains::AddTime(std::string& timerText, const std::string& added) {
+  const std::optional<MyTimer> stretch = TimerOf(added);
+  if (!stretch || stretch->ProcessTime() <= TimeSpan::zero()) return;
+  std::optional<MyTimer> timer = TimerOf(timerText);
+  if (timer && timer->ProcessTime() > TimeSpan::zero() && timer->FinishDate() >= stretch->StartDate()) {
+    timer->Add(stretch->ProcessTime());
+  } else {
+    timer = stretch;
+  }
+  timerText = timer->GetSaveData();
 }
 
-void FirstRunGains::KeepLaterEnds(std::vector<FreeTipBoxInfo>& boxes, const std::vector<FreeTipBoxInfo>& others) {
-  for (const FreeTipBoxInfo& other : others) {
-    const auto same = std::ranges::find(boxes, other.type, &FreeTipBoxInfo::type);
-    if (same != boxes.end()) {
-      KeepLaterEnd(same->time, other.time);
-    } else if (Remaining(other.time) > TimeSpan::zero()) {
-      boxes.push_back(other);
+std::optional<std::string> FirstRunGains::TimeAdded(const std::string& before, const std::string& after) {
+  const std::optional<MyTimer> is = TimerOf(after);
+  if (!is || is->ProcessTime() <= TimeSpan::zero() || before == after) return std::nullopt;
+  const std::optional<MyTimer> was = TimerOf(before);
+  if (!was || was->StartDate() != is->StartDate()) return is->GetSaveData();  // one of its own, all of it given
+  const TimeSpan longer = is->ProcessTime() - was->ProcessTime();
+  if (longer <= TimeSpan::zero()) return std::nullopt;
+  MyTimer stretch;
+  stretch.Active(was->FinishDate(), longer);
+  return stretch.GetSaveData();
+}
+
+void FirstRunGains::AddBoxes(std::vector<FreeTipBoxInfo>& boxes, const std::vector<FreeTipBoxInfo>& added) {
+  boxes.insert(boxes.end(), added.begin(), added.end());
+  std::erase_if(boxes, [](const FreeTipBoxInfo& box) { return Remaining(box.time) <= TimeSpan::zero(); });
+}
+
+std::vector<FreeTipBoxInfo> FirstRunGains::BoxesAdded(const std::vector<FreeTipBoxInfo>& before,
+                                                      const std::vector<FreeTipBoxInfo>& after) {
+  std::vector<FreeTipBoxInfo> unmatched = before, added;
+  for (const FreeTipBoxInfo& box : after) {
+    const auto same = std::ranges::find(unmatched, box);
+    if (same == unmatched.end()) {
+      added.push_back(box);
+    } else {
+      unmatched.erase(same);
     }
   }
+  return added;
+}
+
+void FirstRunGains::KeepLaterEnd(std::string& timerText, const std::string& other) {
+  if (Remaining(other) > Remaining(timerText)) timerText = other;
 }
 
 void FirstRunGains::KeepQuestAhead(std::vector<int>& quest, const std::vector<int>& other) {

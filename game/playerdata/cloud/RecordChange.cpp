@@ -7,6 +7,7 @@
 #include "game/playerdata/SaturatedSum.h"
 #include "game/playerdata/cloud/FirstRunGains.h"
 #include "game/playerdata/record/RecordJson.h"
+#include "game/playerdata/remote/RemoteValues.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ using Record = UserFirebaseDatabase;
 
 constexpr char kFirstRun[] = "firstRun";
 constexpr char kCarriedOver[] = "carriedOver";
+// The fresh record that a first run began with.
+constexpr char kStart[] = "start";
 // The best-score lists that a change sets as they stand.
 constexpr char kReset[] = "reset";
 // Where a trophy's value ([questID, tier, value]) and the quest's ([questID, value]) stand: what comes before it is
@@ -129,13 +132,14 @@ void ForEachField(auto& rule) {
   rule.Best("levelRemoveAd", &Record::levelRemoveAd);
   rule.Best("userLevelScore", &Record::userLevelScore);
   rule.Best("eventScores", &Record::eventScores);
-  rule.LaterEnd("infiniteHeartTimeInfo", &Record::infiniteHeartTimeInfo);
-  rule.LaterEnd("freeTipBox", &Record::freeTipBox);
+  rule.AddedTime("infiniteHeartTimeInfo", &Record::infiniteHeartTimeInfo);
+  rule.AddedBoxes("freeTipBox", &Record::freeTipBox);
+  rule.LaterEnd("spin", &Record::spin);
   rule.Trophies("achievements");
   rule.Quest("quest");
   rule.Value("version", &Record::version);
-  rule.Value("spin", &Record::spin);
   rule.Value("fbid", &Record::fbid);
+  // It goes with the count of hearts, which adds up: each phone's clock is as good as another's.
   rule.Value("nextHeartTimeInfo", &Record::nextHeartTimeInfo);
 }
 
@@ -177,10 +181,16 @@ struct Difference {
     }
   }
 
-  template <class T>
-  void LaterEnd(const char* name, T Record::* field) {
-    Value(name, field);
+  void AddedTime(const char* name, std::string Record::* field) {
+    if (const auto added = FirstRunGains::TimeAdded(before.*field, after.*field)) change[name] = *added;
   }
+
+  void AddedBoxes(const char* name, std::vector<FreeTipBoxInfo> Record::* field) {
+    const std::vector<FreeTipBoxInfo> added = FirstRunGains::BoxesAdded(before.*field, after.*field);
+    if (!added.empty()) change[name] = ToJson(added);
+  }
+
+  void LaterEnd(const char* name, std::string Record::* field) { Value(name, field); }
 
   void Trophies(const char* name) {
     Json moved = Json::array();
@@ -244,10 +254,19 @@ struct Application {
     Read(name, isReset ? record.*field : gains.*field);
   }
 
-  template <class T>
-  void LaterEnd(const char* name, T Record::* field) {
-    T other;
-    if (Read(name, other)) KeepLaterEnd(record.*field, other);
+  void AddedTime(const char* name, std::string Record::* field) {
+    std::string added;
+    if (Read(name, added)) FirstRunGains::AddTime(record.*field, added);
+  }
+
+  void AddedBoxes(const char* name, std::vector<FreeTipBoxInfo> Record::* field) {
+    std::vector<FreeTipBoxInfo> added;
+    if (Read(name, added)) FirstRunGains::AddBoxes(record.*field, added);
+  }
+
+  void LaterEnd(const char* name, std::string Record::* field) {
+    std::string other;
+    if (Read(name, other)) FirstRunGains::KeepLaterEnd(record.*field, other);
   }
 
   void Trophies(const char* name) {
@@ -299,11 +318,6 @@ struct Application {
     const auto step = progress.find("step");
     return {std::move(reached), step == progress.end() ? std::nullopt : std::optional(step->get<int64_t>())};
   }
-
-  static void KeepLaterEnd(std::string& timer, const std::string& other) { FirstRunGains::KeepLaterEnd(timer, other); }
-  static void KeepLaterEnd(std::vector<FreeTipBoxInfo>& boxes, const std::vector<FreeTipBoxInfo>& others) {
-    FirstRunGains::KeepLaterEnds(boxes, others);
-  }
 };
 
 // The store offers again only the last few purchases, so the oldest marks can go.
@@ -323,9 +337,14 @@ bool IsDeliveredAlready(const Record& record, const Json& change) {
                              [&](const std::string& mark) { return Holds(record.deliveredPurchases, mark); });
 }
 
-void ApplyFirstRun(Record& record, const Record& played) {
+// A first run that does not tell its start began, as the first did, from the built-in counts.
+void ApplyFirstRun(Record& record, const Json& change) {
+  const auto played = FromJson<Record>(change.at(kFirstRun));
+  const auto start = change.find(kStart);
   record.KeepGainsOf(played);
-  FirstRunGains::AddTo(record, played);
+  FirstRunGains::AddTo(
+      record, played,
+      start == change.end() ? Record::Fresh(played.version, DefaultAmounts{}) : FromJson<Record>(*start));
 }
 
 // The phone's values go over the record's, which keeps only what can never be lost again.
@@ -336,8 +355,8 @@ void ApplyCarriedOver(Record& record, Record carried) {
 }
 
 void ApplyTo(Record& record, const Json& change) {
-  if (const auto played = change.find(kFirstRun); played != change.end()) {
-    ApplyFirstRun(record, FromJson<Record>(*played));
+  if (change.contains(kFirstRun)) {
+    ApplyFirstRun(record, change);
   } else if (const auto carried = change.find(kCarriedOver); carried != change.end()) {
     ApplyCarriedOver(record, FromJson<Record>(*carried));
   } else if (IsDeliveredAlready(record, change)) {
@@ -371,10 +390,10 @@ std::optional<Record> Applied(Record record, const Json& change) {
 }
 
 // A change that carries a whole record; which changes the cloud has applied is the cloud's own to know.
-std::string WholeRecord(const char* kind, const UserFirebaseDatabase& played, const std::string& id) {
+Json WholeRecord(const char* kind, const UserFirebaseDatabase& played, const std::string& id) {
   UserFirebaseDatabase whole = played;
   whole.appliedChanges.clear();
-  return ToText(Json{{"id", id}, {kind, ToJson(whole)}});
+  return Json{{"id", id}, {kind, ToJson(whole)}};
 }
 
 }  // namespace
@@ -388,12 +407,15 @@ std::optional<std::string> RecordChange::Between(const UserFirebaseDatabase& bef
   return ToText(change);
 }
 
-std::string RecordChange::FirstRun(const UserFirebaseDatabase& played, const std::string& id) {
-  return WholeRecord(kFirstRun, played, id);
+std::string RecordChange::FirstRun(const UserFirebaseDatabase& played, const UserFirebaseDatabase& start,
+                                   const std::string& id) {
+  Json change = WholeRecord(kFirstRun, played, id);
+  change[kStart] = ToJson(start);
+  return ToText(change);
 }
 
 std::string RecordChange::CarriedOver(const UserFirebaseDatabase& played, const std::string& id) {
-  return WholeRecord(kCarriedOver, played, id);
+  return ToText(WholeRecord(kCarriedOver, played, id));
 }
 
 std::string RecordChange::Id(const std::string& source, int number) { return source + ":" + std::to_string(number); }

@@ -12,16 +12,19 @@
 //   never go below 0;
 // - the lists of things owned (one-time products, tip boxes, marks of delivered purchases, bought offers) are united;
 // - best scores keep the best, the ad removal level the higher;
-// - timers that give something (infinite hearts, each kind of free tip box) keep the later end;
+// - time that was given (infinite hearts) adds up: the change carries the time that it added and when, which runs on
+//   from the end of the record's where that still ran then; each free tip box given is added, as each counts apart;
+// - a wait (the lucky spin's) keeps the later end;
 // - a trophy or the quest that the change moved on within one tier moves on by as much where the record's stands on
 //   that tier too; otherwise the one further on stays, and a trophy that the record lacks is added;
 // - any other field takes the change's value.
 // A change that delivers a purchase whose mark the record holds already is that delivery made on another phone of the
 // account too, and is left out whole. The marks of delivered purchases keep only the newest (kMostDeliveredMarks).
-// A first run's change is the whole record of a run that began from a fresh one: it joins the account's record as
-// FirstRunGains tells, or becomes it where the cloud has none. A carried-over change is the whole record of an
-// earlier version of the game that did not reach the cloud: as those versions did, the phone's values go over the
-// cloud's, which keeps only what can never be lost again (UserFirebaseDatabase::KeepGainsOf).
+// A first run's change is the whole record of a run that began from a fresh one, with the fresh one, whose counts
+// depend on the remote values of its day: it joins the account's record as FirstRunGains tells, or becomes it where
+// the cloud has none. A carried-over change is the whole record of an earlier version of the game that did not reach
+// the cloud: as those versions did, the phone's values go over the cloud's, which keeps only what can never be lost
+// again (UserFirebaseDatabase::KeepGainsOf).
 //
 // A change is stored and sent as a JSON text: {"id": "<source>:<number>", ...}. The cloud's record keeps, in
 // appliedChanges, the number of the latest change of each source that it holds, for the last hundred sources; the
@@ -31,8 +34,8 @@ namespace RecordChange {
 // The change that turns `before` into `after`; none when they do not differ.
 std::optional<std::string> Between(const UserFirebaseDatabase& before, const UserFirebaseDatabase& after,
                                    const std::string& id);
-// The change of a first run that ended as `played`.
-std::string FirstRun(const UserFirebaseDatabase& played, const std::string& id);
+// The change of a first run that began as `start` and ended as `played`.
+std::string FirstRun(const UserFirebaseDatabase& played, const UserFirebaseDatabase& start, const std::string& id);
 // The change that carries over a record that an earlier version played as `played` and did not send.
 std::string CarriedOver(const UserFirebaseDatabase& played, const std::string& id);
 

@@ -39,7 +39,7 @@ void HeartManager::Load() {
   const UserFirebaseDatabase& record = DataManager::Record();
   SetCurrentHeart(record.heart);
   timer_.Load(record.nextHeartTimeInfo);
-  infiniteHeartTimer_.Load(record.infiniteHeartTimeInfo);
+  InfiniteHeart();  // reports a text that holds no timer once, at start
   // A clock that had to be restarted is stored, or every start of the game would restart it again.
   if (!IsMax() && timer_.GetSaveData() != record.nextHeartTimeInfo) Save();
 }
@@ -74,13 +74,24 @@ void HeartManager::IncreaseHeartAmount(int amount, ItemType source) {
 
 void HeartManager::FillAllHearts() { IncreaseHeartAmount(MAXHeart - CurrentHeart(), ItemType::Coin); }
 
-void HeartManager::UnlockInfiniteHeart(TimeSpan timeSpan) {
-  if (HasInfiniteHeart()) {
-    infiniteHeartTimer_.Add(timeSpan);
-  } else {
-    infiniteHeartTimer_.Active(timeSpan);
+const MyTimer& HeartManager::InfiniteHeart() const {
+  const std::string& stored = DataManager::Record().infiniteHeartTimeInfo;
+  if (stored != infiniteHeartText_) {
+    infiniteHeartText_ = stored;
+    infiniteHeartTimer_ = MyTimer();
+    if (!stored.empty()) infiniteHeartTimer_.Load(stored);
   }
-  DataManager::Record().infiniteHeartTimeInfo = infiniteHeartTimer_.GetSaveData();
+  return infiniteHeartTimer_;
+}
+
+void HeartManager::UnlockInfiniteHeart(TimeSpan timeSpan) {
+  MyTimer timer = InfiniteHeart();
+  if (timer.IsActive()) {
+    timer.Add(timeSpan);
+  } else {
+    timer.ActiveFromNextSecond(timeSpan);
+  }
+  DataManager::Record().infiniteHeartTimeInfo = timer.GetSaveData();
   DataManager::Instance->Save();
   VaskEventManager::TriggerEvent(events::kHeaderHeartAmount);
 }
@@ -116,6 +127,6 @@ std::string HeartManager::ConvertTimeDisplay(int value) { return TimeText::TwoDi
 void HeartManager::TEST_ADD_INFINITE_HEART(int min) { UnlockInfiniteHeart(std::chrono::minutes(min)); }
 
 void HeartManager::TEST_DEBUG_REMAIN_INFINITE_HEAR() const {
-  Log::Info("{}", HasInfiniteHeart() ? TimeText::FormatDuration(infiniteHeartTimer_.RemainTime())
-                                     : "THERE IS NO INFINITE HEART");
+  Log::Info("{}",
+            HasInfiniteHeart() ? TimeText::FormatDuration(InfiniteHeart().RemainTime()) : "THERE IS NO INFINITE HEART");
 }

@@ -22,14 +22,15 @@ class HeartManager : public Component {
   // Clamps and stores the count, and nothing else.
   void SetCurrentHeart(int value);
   bool IsMax() const { return CurrentHeart() >= MAXHeart; }
-  bool HasInfiniteHeart() const { return infiniteHeartTimer_.IsActive(); }
+  bool HasInfiniteHeart() const { return InfiniteHeart().IsActive(); }
   // Whether a level may be started.
   bool HasHeart() const { return HasInfiniteHeart() || CurrentHeart() > 0; }
   // The hearts are counted from the loaded record, with those that came back meanwhile and the one taken for a level
   // that the game was closed in.
   bool IsReady() const { return isReady_; }
   TimeSpan PerTime() const { return std::chrono::minutes(fillMinutes_); }
-  const MyTimer& InfiniteHeart() const { return infiniteHeartTimer_; }
+  // As the record holds it, which the cloud's answer may have lengthened with another phone's time.
+  const MyTimer& InfiniteHeart() const;
 
   // Takes a heart even while they are infinite.
   void SpendHeart();
@@ -55,7 +56,9 @@ class HeartManager : public Component {
 
   int fillMinutes_ = 10;
   HeartTimer timer_;
-  MyTimer infiniteHeartTimer_;
+  // Read again whenever the record's text differs from the one it was read from.
+  mutable MyTimer infiniteHeartTimer_;
+  mutable std::string infiniteHeartText_;
   RoutineHandle refill_;
   bool isReady_ = false;
 };

@@ -7,6 +7,7 @@
 #include "game/meta/quests/QuestLookUp.h"
 #include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/cloud/RecordChange.h"
+#include "game/playerdata/remote/RemoteValues.h"
 #include "game/playerdata/save/SaveFile.h"
 #include "platform/CloudDatabase.h"
 
@@ -46,6 +47,9 @@ void DataManager::OnCreate() {
 // waits for it and asks again on the schedule of Retries, rather than begin a new player over a record it could not
 // read: only a save read whole that does not decode is set aside.
 void DataManager::Setup() {
+  // A record of nobody is made as the game starts, before the fetch of the remote values, so it begins with the
+  // built-in counts, whichever run made it.
+  firstRunStart_ = UserFirebaseDatabase::Fresh(Version, DefaultAmounts{});
   if (!TryOnce()) return;
   StartChangesAfresh();
   TakeOverUnsentMark();

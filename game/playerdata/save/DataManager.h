@@ -121,5 +121,7 @@ class DataManager : public Component {
   bool isChangeOpen_ = false;
   // The open change is a first run's, made anew from the whole record at each save until it is sent.
   bool isFirstRun_ = false;
+  // The fresh record that a record of nobody, or an account's new one, began with: its gains are what it holds beyond.
+  UserFirebaseDatabase firstRunStart_;
   std::string changeSource_;
 };

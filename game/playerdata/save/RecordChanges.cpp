@@ -29,7 +29,7 @@ void DataManager::CaptureChange() {
   UserSave& user = User();
   if (!user.HasUserID()) return;
   if (std::exchange(isChangeOpen_, false)) user.unsentChanges.pop_back();
-  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, NextChangeId(user))
+  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, firstRunStart_, NextChangeId(user))
                             : RecordChange::Between(changedFrom_, user.UserFirebaseDatabase, NextChangeId(user));
   if (!change) return;
   user.unsentChanges.push_back(std::move(*change));
@@ -65,10 +65,11 @@ bool DataManager::TakeAccount(const std::string& userID) {
   if (user.HasUserID()) {
     Log::Info("DataManager => {}'s record goes beside the save, and {}'s is in play", user.UserID, userID);
     setAside_.push_back(std::exchange(user, own ? std::move(*own) : UserSave(Version)));
+    if (beginsAfresh) firstRunStart_ = user.UserFirebaseDatabase;
   } else if (own) {
     Log::Info("DataManager => The play of nobody's record joins {}'s own", userID);
     const UserFirebaseDatabase played = std::exchange(user, std::move(*own)).UserFirebaseDatabase;
-    AddChange(RecordChange::FirstRun(played, NextChangeId(user)));
+    AddChange(RecordChange::FirstRun(played, firstRunStart_, NextChangeId(user)));
   }
   user.UserID = userID;
   // A record that began without the account's joins it as a first run.
@@ -109,9 +110,13 @@ void DataManager::TookChanges(const std::string& userID, const std::vector<std::
   isFirstRun_ = false;
   std::erase_if(user.unsentChanges, [&](const std::string& change) { return std::ranges::count(sent, change) > 0; });
   for (const std::string& change : user.unsentChanges) cloud = RecordChange::Apply(std::move(cloud), change);
-  const int coins = user.UserFirebaseDatabase.coin;
-  user.UserFirebaseDatabase = std::move(cloud);
+  const UserFirebaseDatabase was = std::exchange(user.UserFirebaseDatabase, std::move(cloud));
   StartChangesAfresh();
   Save();
-  if (coins != Record().coin) VaskEventManager::TriggerEvent(events::kCoinUpdated, Record().coin);
+  // What other phones did shows at once.
+  const UserFirebaseDatabase& now = Record();
+  if (was.coin != now.coin) VaskEventManager::TriggerEvent(events::kCoinUpdated, now.coin);
+  if (was.heart != now.heart || was.infiniteHeartTimeInfo != now.infiniteHeartTimeInfo) {
+    VaskEventManager::TriggerEvent(events::kHeaderHeartAmount);
+  }
 }

@@ -1,8 +1,11 @@
 // Buying and restoring: from the player's press to the store's answer.
 
+#include <algorithm>
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "game/playerdata/save/DataManager.h"
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/store/PurchaseManager.h"
@@ -11,6 +14,11 @@
 
 void VaskIAPButton::PurchaseProduct() {
   if (buttonType == ButtonType::Restore) return;
+  // An offer sells once to the account, and the record may have heard since the screen opened that another phone
+  // sold it. A purchase of it that the store has made already is still delivered.
+  if (std::ranges::count(DataManager::Record().boughtOffers, productId) > 0) {
+    return Log::Info("VaskIAPButton => {} is bought already", productId);
+  }
   AnalyticsManager::Instance->Event("iap_clicked", productId);
   Log::Info("VaskIAPButton => Purchase {}", productId);
   if (initCompleted) return StartPurchase();

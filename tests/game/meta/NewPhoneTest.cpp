@@ -72,12 +72,13 @@ TEST_F(NewPhoneTest, TheCloudsRecordGainsEverythingThatTheFirstRunHasOverItsFres
 
   const std::vector<FreeTipBoxInfo> storedBoxes{{Running(std::chrono::hours(10)), 3},
                                                 {Running(std::chrono::hours(2)), 1}};
+  const std::string storedHearts = Running(std::chrono::hours(1));
   Reconnect(
       {{"coin", 100},
        {"heart", 2},
        {"powerUpAmounts", {1, 0, 8}},
        {"supportAmounts", {4, 2}},
-       {"infiniteHeartTimeInfo", Running(std::chrono::hours(1))},
+       {"infiniteHeartTimeInfo", storedHearts},
        {"freeTipBox", {{{"time", storedBoxes[0].time}, {"type", 3}}, {{"time", storedBoxes[1].time}, {"type", 1}}}},
        {"quest", {1, 3}},
        {"achievements", {{{"data", {1, 1, 0}}}, {{"data", {2, 0, 3}}}}}});
@@ -87,9 +88,15 @@ TEST_F(NewPhoneTest, TheCloudsRecordGainsEverythingThatTheFirstRunHasOverItsFres
   // The joker was spent after the run first tried to reach the cloud, so it counts as spent.
   EXPECT_THAT(merged.supportAmounts, ElementsAre(9, 1));
   EXPECT_EQ(merged.heart, 2);
-  // The later end wins, whichever side it is on.
-  EXPECT_EQ(merged.infiniteHeartTimeInfo, played.infiniteHeartTimeInfo);
-  EXPECT_EQ(merged.freeTipBox, storedBoxes);
+  // The time that the run was given adds up with the cloud's: the pack's three hours of infinite hearts after the hour
+  // that runs there, and its large free tip box beside those there.
+  MyTimer hearts;
+  hearts.Load(storedHearts);
+  hearts.Add(std::chrono::hours(3));
+  EXPECT_EQ(merged.infiniteHeartTimeInfo, hearts.GetSaveData());
+  std::vector<FreeTipBoxInfo> boxes = storedBoxes;
+  boxes.insert(boxes.end(), played.freeTipBox.begin(), played.freeTipBox.end());
+  EXPECT_EQ(merged.freeTipBox, boxes);
   // Progress on the quest and a trophy's tier adds up; a higher tier outranks more done on a lower one.
   EXPECT_THAT(merged.quest, ElementsAre(1, 3 + 7));
   EXPECT_THAT(Trophy(1), ElementsAre(1, 1, 0));
@@ -97,7 +104,7 @@ TEST_F(NewPhoneTest, TheCloudsRecordGainsEverythingThatTheFirstRunHasOverItsFres
   EXPECT_EQ(Trophy(9), played.achievements.at(8).data);
 
   EXPECT_EQ(InCloud()["powerUpAmounts"], json({4, 3, 11}));
-  EXPECT_EQ(InCloud()["infiniteHeartTimeInfo"], played.infiniteHeartTimeInfo);
+  EXPECT_EQ(InCloud()["infiniteHeartTimeInfo"], hearts.GetSaveData());
   EXPECT_EQ(Inventory::GetPowerUpAmount(PowerUpType::Pan), 3);
   EXPECT_TRUE(HeartManager::Instance->HasInfiniteHeart());
   EXPECT_TRUE(TipBoxManager::Instance->HasFreeTipBox());

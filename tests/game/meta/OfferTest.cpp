@@ -116,6 +116,48 @@ TEST_F(OfferTest, ItComesBackUntilItsPurchaseIsDelivered) {
   }
 }
 
+// Phones A and B of one account both show the offer, B since a start that could not reach the cloud, and A sells it.
+// The cloud's answer to B brings A's coins and the offer bought: it closes on B, and a press on it sells nothing. A
+// purchase of it that B's store makes all the same is delivered.
+TEST_F(OfferTest, AnOfferSoldOnAnotherPhoneClosesOnceTheRecordKnowsAndSellsNoMore) {
+  struct Case {
+    const char* what;
+    bool pressedBefore;
+    float secondsAfter;
+    int coins;
+    long sales;
+  };
+  const Case cases[] = {
+      {"pressed as the answer comes", false, 0, 777, 1},
+      {"pressed 15 seconds later", false, 15, 777, 1},
+      {"bought in the store's sheet, which was open before the answer", true, 0, 2 * 777, 2},
+  };
+  int player = 0;
+  for (const auto& [what, pressedBefore, secondsAfter, coins, sales] : cases) {
+    SCOPED_TRACE(what);
+    SwitchPlayer(fmt::format("account{}", ++player));
+    ASSERT_TRUE(Comes());
+    Buy(kProduct);
+    ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
+
+    ChangePhone();
+    phone.beforeFrame = [this] { phone.Services().SetFault(SandboxService::Database, Fault::Fail); };
+    ASSERT_TRUE(Comes());
+    const Vec2 buy = Sight::PositionOf(BuyButton(kProduct));
+    if (pressedBefore) PressBuy(kProduct);
+    phone.beforeFrame = {};
+    phone.Services().SetFault(SandboxService::Database, Fault::None);
+    ASSERT_TRUE(phone.WaitUntil([] { return Wallet::Coin() >= 777; }, 70)) << "the cloud's answer";
+    phone.Advance(secondsAfter);
+    if (!pressedBefore) phone.Tap(buy);
+    phone.TapText("Sheet_Buy", 2);
+    phone.Advance(1);
+    EXPECT_FALSE(IsOpen(PanelPopupType::ValentinesOffer));
+    EXPECT_EQ(Wallet::Coin(), coins);
+    EXPECT_EQ(std::ranges::count(phone.Services().Ledger(), kProduct, &LedgerEntry::productId), sales);
+  }
+}
+
 TEST_F(OfferTest, ItWaitsForAStartWhoseStoreKnowsItsPriceAndThenPaysWhatItPromised) {
   for (const bool offline : {true, false}) {
     SCOPED_TRACE(offline ? "offline" : "with the store stalled");

@@ -4,6 +4,7 @@
 #include "game/meta/store/StorePurchaseCompletePanel.h"
 #include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/goods/Inventory.h"
+#include "game/playerdata/hearts/HeartController.h"
 #include "game/playerdata/hearts/HeartManager.h"
 #include "game/services/store/Catalogue.h"
 
@@ -122,6 +123,53 @@ TEST_F(StoreTest, APurchaseOfferedAgainAfterItsSaveIsOnlyConfirmed) {
     EXPECT_EQ(shopper(), counted);
     EXPECT_EQ(revenueEvents(), reported);
   }
+}
+
+// Dumo's pack gives twelve hours of infinite hearts and of the large free tip box. Each phone of the account buys it,
+// the first while the cloud refuses; the first then hears of the second's in mid-run, and buys once more.
+TEST_F(StoreTest, TimeBoughtOnTwoPhonesOfTheAccountAddsUp) {
+  const auto buyThePack = [this] {
+    Tap("Tab Shop");
+    Buy("PACK_DUMO");
+    TapText("Purchase_Continue");
+    if (IsOpen(PanelType::TrophyEarnDisplay)) TapText("Trophy_Collect");
+  };
+  const auto expectBought = [](int packs) {
+    const TimeSpan remaining = HeartManager::Instance->InfiniteHeart().RemainTime();
+    EXPECT_GT(remaining, std::chrono::hours(12 * packs - 1));
+    EXPECT_LE(remaining, std::chrono::hours(12 * packs));
+    // The tip of a new player's own box and of each large one bought: 1 + 30 for each.
+    EXPECT_EQ(TipBoxManager::Instance->FreeTipBoxes().size(), packs);
+    EXPECT_EQ(TipBoxManager::Instance->GetTotalPercentage(), 1 + 30 * packs);
+  };
+  const std::filesystem::path firstPhone = phone.config.dataFolder;
+  Launch();
+  phone.Services().SetFault(SandboxService::Database, Fault::Fail);
+  buyThePack();
+  ASSERT_FALSE(DataManager::Instance->IsSent());
+
+  ChangePhone();
+  Launch();
+  buyThePack();
+  ASSERT_TRUE(DataManager::Instance->IsSent());
+
+  phone.Kill();
+  phone.config.dataFolder = firstPhone;
+  phone.beforeFrame = [this] { phone.Services().SetFault(SandboxService::Database, Fault::Fail); };
+  Launch();
+  expectBought(1);
+  phone.beforeFrame = {};
+  phone.Services().SetFault(SandboxService::Database, Fault::None);
+  ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }));
+  expectBought(2);
+  EXPECT_TRUE(Scenes::Find<HeartController>()->counterText->Text().starts_with("23:")) << "what the header shows";
+
+  buyThePack();
+  phone.Frames(5);
+  expectBought(3);
+  ChangePhone();
+  Launch();
+  expectBought(3);
 }
 
 TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceFor) {

@@ -43,7 +43,7 @@ TEST_F(TipBoxTest, OwnedAndRunningBoxesAddUp) {
     if (each.free) Tips().UnlockFreeTipBox(*each.free, 1min);
     EXPECT_EQ(Tips().GetTotalPercentage(), each.percentage);
     EXPECT_EQ(Tips().ConvertToCoin(each.score), each.coins);
-    Runtime::Current().JumpClock(1min);
+    Runtime::Current().JumpClock(1min + 1s);  // a box runs from the next whole second
   }
   EXPECT_GT(phone.Logged("Dont exist TipBoxType => 7"), 0);
 }

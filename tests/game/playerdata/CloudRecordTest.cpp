@@ -219,6 +219,30 @@ TEST_F(CloudRecordTest, EachAccountOnAPhoneHasARecordOfItsOwn) {
   expectANewPlayersRecord();
 }
 
+// The tuning values give a new player more than the built-in counts. A second account begins a record on two phones of
+// the first; what a new record holds is no gain.
+TEST_F(CloudRecordTest, ANewRecordGainsOnlyWhatWasPlayedBeyondTheCountsItBeganWith) {
+  const auto withTheDefaults = [](Sandbox& services) {
+    services.SetRemoteValue("defaultAmountData", R"({"powerUpMouth": 5, "powerUpPan": 5, "powerUpMagicHat": 5,
+                                                     "supportBomb": 2, "supportJoker": 2, "coinAmount": 0})");
+  };
+  const std::filesystem::path firstPhone = phone.config.dataFolder;
+  Launch(withTheDefaults);
+  ChangePhone();
+  Launch();
+  for (const std::string& folder : {firstPhone.string() + "-next", firstPhone.string()}) {
+    SCOPED_TRACE(folder);
+    phone.Kill();
+    phone.config.dataFolder = folder;
+    phone.services.account = "second";
+    Launch();
+    EXPECT_THAT(Record().powerUpAmounts, ElementsAre(5, 5, 5));
+    EXPECT_THAT(Record().supportAmounts, ElementsAre(2, 2));
+    EXPECT_EQ(InCloud("powerUpAmounts"), json({5, 5, 5}));
+    phone.services.account = "player";
+  }
+}
+
 TEST_F(CloudRecordTest, WhatIsBoughtAfterASignInInMidRunIsNotThrownAway) {
   Launch();
   Wallet::SetCoin(5000);

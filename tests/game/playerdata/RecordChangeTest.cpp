@@ -30,6 +30,12 @@ class RecordChangeTest : public EngineTest {
     timer.Active(in);
     return timer.GetSaveData();
   }
+  // A timer of an hour that ran out two hours ago.
+  static std::string Ended() {
+    MyTimer timer;
+    timer.Active(Time::Now() - 3h, 1h);
+    return timer.GetSaveData();
+  }
 
   // A record played for a while, which the changes below start from.
   static Record Played() {
@@ -66,7 +72,7 @@ class RecordChangeTest : public EngineTest {
     std::ranges::sort(record.appliedChanges);
     std::ranges::sort(record.achievements, {}, &CapsuleList<int>::data);
     std::ranges::sort(record.eventScores, {}, &EventScoreList::eventName);
-    std::ranges::sort(record.freeTipBox, {}, &FreeTipBoxInfo::type);
+    std::ranges::sort(record.freeTipBox, {}, [](const FreeTipBoxInfo& box) { return std::tie(box.type, box.time); });
     return record;
   }
 
@@ -96,7 +102,7 @@ TEST_F(RecordChangeTest, TheChangeBetweenTwoRecordsTurnsTheFirstIntoTheSecond) {
          record.iap = {"TIP_BOX_2"};
          record.achievements = {{{1, 0, 6}}, {{2, 2, 0}}, {{5, 0, 1}}};
          record.quest = {2, 8};
-         record.freeTipBox = {{Ending(2h), 3}, {Ending(3h), 1}};
+         record.freeTipBox = {{Ending(1h), 3}, {Ending(2h), 3}, {Ending(3h), 1}};
          record.nextHeartTimeInfo = Ending(30min);
          record.infiniteHeartTimeInfo = Ending(1h);
          record.deliveredPurchases.push_back("sale-41");
@@ -147,8 +153,16 @@ TEST_F(RecordChangeTest, EachStepStopsAtItsEndsAndMeetsTheRecordWhereItStands) {
        [](Record& r) { r.achievements[0].data = {1, 0, 8}; }, [](Record& r) { r.achievements[0].data = {1, 1, 1}; }},
       {"a trophy that the record lacks", [](Record& r) { r.achievements[1].data = {2, 1, 6}; },
        [](Record& r) { r.achievements.pop_back(); }, [](Record& r) { r.achievements.push_back({{2, 1, 6}}); }},
-      {"a timer that ends before the record's", [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); },
-       [](Record& r) { r.infiniteHeartTimeInfo = Ending(3h); }, [](Record&) {}},
+      {"time given while the record's runs", [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); },
+       [](Record& r) { r.infiniteHeartTimeInfo = Ending(3h); },
+       [](Record& r) { r.infiniteHeartTimeInfo = Ending(4h); }},
+      {"time given after the record's ran out", [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); },
+       [](Record& r) { r.infiniteHeartTimeInfo = Ended(); }, [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); }},
+      {"a free tip box of a kind that the record runs too", [](Record& r) { r.freeTipBox.push_back({Ending(2h), 3}); },
+       [](Record& r) { r.freeTipBox = {{Ending(5h), 3}, {Ended(), 1}}; },
+       [](Record& r) { r.freeTipBox = {{Ending(5h), 3}, {Ending(2h), 3}}; }},
+      {"a wait that ends before the record's", [](Record& r) { r.spin = Ending(1h); },
+       [](Record& r) { r.spin = Ending(20h); }, [](Record&) {}},
       {"a product that the record holds", [](Record& r) { r.iap = {"TIP_BOX_2"}; },
        [](Record& r) { r.iap = {"NO_ADS", "TIP_BOX_2"}; }, [](Record&) {}},
       {"a best score below the record's", [](Record& r) { r.userLevelScore[2] = 300; },
@@ -168,7 +182,7 @@ TEST_F(RecordChangeTest, EachStepStopsAtItsEndsAndMeetsTheRecordWhereItStands) {
 }
 
 TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
-  const Record base = Played();
+  const Record base = Edited(Played(), [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); });
   const std::string tablet = Change(
       base,
       [](Record& r) {
@@ -180,8 +194,8 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
         r.eventScores[0].scores = {0, 9};
         r.achievements[0].data = {1, 0, 5};
         r.quest = {2, 4};
-        r.infiniteHeartTimeInfo = Ending(1h);
-        r.freeTipBox[0].time = Ending(2h);
+        r.infiniteHeartTimeInfo = Ending(2h);
+        r.freeTipBox.push_back({Ending(2h), 3});
       },
       "tablet:5");
   const std::string phone = Change(
@@ -197,8 +211,8 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
         r.achievements[0].data = {1, 0, 6};
         r.achievements.push_back({{7, 0, 1}});
         r.quest = {2, 10};
-        r.infiniteHeartTimeInfo = Ending(3h);
-        r.freeTipBox[0].time = Ending(30min);
+        r.infiniteHeartTimeInfo = Ending(4h);
+        r.freeTipBox.push_back({Ending(30min), 1});
         r.boughtOffers = {"OFFER_VALENTINE"};
       },
       "phone:1");
@@ -217,8 +231,11 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
   EXPECT_THAT(Sorted(tabletFirst).achievements,
               ElementsAre(CapsuleList<int>{{1, 0, 8}}, CapsuleList<int>{{2, 1, 5}}, CapsuleList<int>{{7, 0, 1}}));
   EXPECT_THAT(tabletFirst.quest, ElementsAre(2, 11));
-  EXPECT_EQ(tabletFirst.infiniteHeartTimeInfo, Ending(3h));
-  EXPECT_EQ(tabletFirst.freeTipBox[0].time, Ending(2h));
+  // Each added to the hour that the record had: one more and three more.
+  EXPECT_EQ(tabletFirst.infiniteHeartTimeInfo, Ending(5h));
+  EXPECT_THAT(
+      Sorted(tabletFirst).freeTipBox,
+      ElementsAre(FreeTipBoxInfo{Ending(30min), 1}, FreeTipBoxInfo{Ending(1h), 3}, FreeTipBoxInfo{Ending(2h), 3}));
   EXPECT_THAT(tabletFirst.boughtOffers, ElementsAre("OFFER_VALENTINE"));
   EXPECT_THAT(tabletFirst.appliedChanges, ElementsAre("tablet:5", "phone:1"));
 }
@@ -253,7 +270,8 @@ TEST_F(RecordChangeTest, WhereTheCloudHoldsNoRecordThePhonesBecomesItWithItsChan
 }
 
 TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
-  Record played = Record::Fresh(kVersion, DefaultAmounts{});
+  const Record start = Record::Fresh(kVersion, DefaultAmounts{});
+  Record played = start;
   played.coin += 40;
   played.powerUpAmounts[1] += 2;
   played.iap = {"TIP_BOX_2"};
@@ -263,10 +281,10 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   played.achievements = {{{1, 0, 7}}, {{4, 0, 2}}};
   played.infiniteHeartTimeInfo = Ending(2h);
   played.appliedChanges = {"phone:3"};
-  const std::string change = RecordChange::FirstRun(played, "phone:4");
+  const std::string change = RecordChange::FirstRun(played, start, "phone:4");
   EXPECT_FALSE(json::parse(change)["firstRun"].contains("appliedChanges"));
 
-  const Record account = Played();
+  const Record account = Edited(Played(), [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); });
   const Record joined = RecordChange::ApplyOnce(account, {change}, {});
   EXPECT_EQ(joined.coin, account.coin + 40);
   EXPECT_THAT(joined.powerUpAmounts, ElementsAre(3, 5, 3));
@@ -277,8 +295,15 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   EXPECT_THAT(joined.boughtOffers, ElementsAre("OFFER_VALENTINE"));
   EXPECT_THAT(joined.achievements,
               ElementsAre(CapsuleList<int>{{1, 0, 7}}, CapsuleList<int>{{2, 1, 5}}, CapsuleList<int>{{4, 0, 2}}));
-  EXPECT_EQ(joined.infiniteHeartTimeInfo, Ending(2h));
+  EXPECT_EQ(joined.infiniteHeartTimeInfo, Ending(3h));
   EXPECT_THAT(joined.appliedChanges, ElementsAre("tablet:4", "phone:4"));
+
+  // A run that began with more, from the remote values of its day, gains only what it has beyond that.
+  const Record richer = Record::Fresh(kVersion, {.powerUpMouth = 5, .powerUpPan = 5, .powerUpMagicHat = 5});
+  Record spent = richer;
+  spent.powerUpAmounts = {4, 6, 5};
+  EXPECT_THAT(RecordChange::ApplyOnce(account, {RecordChange::FirstRun(spent, richer, "phone:5")}, {}).powerUpAmounts,
+              ElementsAre(3, 4, 3));
 
   // Where the account has no record yet, the run's own record becomes it.
   EXPECT_THAT(RecordChange::ApplyOnce(std::nullopt, {change}, played).appliedChanges, ElementsAre("phone:4"));
