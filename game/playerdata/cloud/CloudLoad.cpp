@@ -40,17 +40,22 @@ Routine WaitForRemoteDefaults() {
   while (!RemoteManager::IsReady() && Time::Game() <= deadline) co_await NextFrame();
 }
 
-// What the transaction makes of the cloud's record. One that cannot be read is left as it stands, for nobody knows
-// what it holds.
+// What the transaction makes of the cloud's record. A piece of it that cannot be read, as another client could write
+// it, takes the phone's value once the changes are applied: a counter the phone changed comes out as the phone holds
+// it, not as its step from nothing, and the record goes back whole. One that cannot be read at all is left as it
+// stands, for nobody knows what it holds.
 std::string WithChanges(const std::optional<std::string>& stored, const std::vector<std::string>& changes,
                         const UserFirebaseDatabase& whole) {
   std::optional<UserFirebaseDatabase> cloud;
+  std::vector<CloudJson::Unread> unread;
   if (stored) {
-    cloud = CloudJson::Read<UserFirebaseDatabase>(*stored);
-    if (!cloud) return *stored;
-    cloud = UserFirebaseDatabase::MergeCopy(std::move(*cloud));
+    std::optional<CloudJson::ReadRecord> read = CloudJson::ReadEachField(*stored);
+    if (!read) return *stored;
+    cloud = UserFirebaseDatabase::MergeCopy(std::move(read->record));
+    unread = std::move(read->unread);
   }
   UserFirebaseDatabase changed = RecordChange::ApplyOnce(std::move(cloud), changes, whole);
+  CloudJson::TakePhonesValues(changed, whole, unread);
   changed.version = std::max(changed.version, whole.version);
   return CloudJson::Write(changed);
 }

@@ -1,10 +1,12 @@
 #include "PlayerTest.h"
+#include "engine/ui/Button.h"
 #include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/goods/Inventory.h"
 #include "game/playerdata/goods/Wallet.h"
 #include "game/playerdata/hearts/HeartManager.h"
 #include "game/services/signin/GooglePlayServiceManager.h"
 #include "game/services/social/FacebookGamingServiceManager.h"
+#include "game/services/store/VaskIAPButton.h"
 
 namespace {
 
@@ -72,14 +74,85 @@ TEST_F(CloudRecordTest, AThinRecordIsFilledFromTheRemoteDefaultsAndWrittenBack) 
 
 TEST_F(CloudRecordTest, ARecordThatCannotBeDecodedIsLeftAloneOnBothSides) {
   Launch();
-  for (const char* stored :
-       {R"("hello")", R"({"coin": "many"})", R"({"coin": 1e30})", R"({"quest": {"999999999": 1}})"}) {
+  for (const char* stored : {R"("hello")", R"([{"coin": 5}])"}) {
     Wallet::SetCoin(40);
     LaunchOver(stored);
     EXPECT_EQ(Wallet::Coin(), 40) << stored;
     Wallet::SetCoin(41);
     EXPECT_EQ(json::parse(*phone.Services().CloudValue(UserPath())), json::parse(stored));
   }
+}
+
+// Another client can write a piece of the record that this game cannot read. It costs that piece alone: on a new phone
+// the piece takes the new phone's value, everything else is taken, and the cloud gets the piece back whole.
+TEST_F(CloudRecordTest, APieceThatCannotBeReadTakesANewPhonesValueAndTheRestIsTaken) {
+  const json stored = json::parse(R"({"version": 50, "coin": 900, "powerUpAmounts": [7, 8, 9],
+      "userLevelScore": [0, 100, 200, 300], "iap": ["REMOVE_ADS_ALL", "TIP_BOX_1"], "quest": [1, 2],
+      "achievements": [{"data": [1, 0, 0]}],
+      "eventScores": [{"eventName": "Spring", "scores": [0, 4]}, {"eventName": "Autumn", "scores": [0, 6]}]})");
+  struct Case {
+    const char* path;
+    const char* unreadable;
+    json taken;  // the field as both sides hold it afterwards
+  };
+  const Case kCases[] = {
+      {"coin", R"("many")", 0},
+      {"coin", "1e30", 0},
+      {"powerUpAmounts/1", R"("many")", {7, 3, 9}},
+      {"userLevelScore/2", R"("x")", {0, 100, 0, 300}},
+      {"iap/0", "5", {"TIP_BOX_1"}},
+      {"eventScores/0/eventName", "5", json::parse(R"([{"eventName": "Autumn", "scores": [0, 6]}])")},
+      {"quest/1", R"("x")", json::array()},
+      {"quest", R"({"999999999": 1})", json::array()},
+  };
+  for (const auto& [path, unreadable, taken] : kCases) {
+    SCOPED_TRACE(std::string(path) + " " + unreadable);
+    ChangePhone();
+    LaunchOver(CloudJson::WithNode(stored.dump(), path, unreadable));
+    json expected = json::parse(
+        CloudJson::Write(UserFirebaseDatabase::MergeCopy(*CloudJson::Read<UserFirebaseDatabase>(stored.dump()))));
+    expected[std::string(path).substr(0, std::string(path).find('/'))] = taken;
+    EXPECT_EQ(json::parse(CloudJson::Write(Played(Record()))), expected);
+    json cloud = json::parse(*phone.Services().CloudValue(UserPath()));
+    cloud.erase("appliedChanges");
+    EXPECT_EQ(cloud, expected);
+    EXPECT_EQ(phone.Logged("cannot be read and take the phone's values"), 1);
+
+    Launch();
+    EXPECT_EQ(phone.Logged("cannot be read"), 0) << "the piece went back whole";
+  }
+}
+
+// A purchase made while the cloud's coins cannot be read writes them as the phone holds them, with the purchase, and a
+// new phone of the paying player starts with them.
+TEST_F(CloudRecordTest, APurchaseOverCoinsThatCannotBeReadReachesANewPhone) {
+  Launch();
+  Record().userLevelScore = {0, 310, 95};
+  Wallet::SetCoin(500);
+  phone.Frames(3);
+  phone.Services().SetCloudValue(UserPath() + "/coin", R"("lots")");
+  Launch();
+  EXPECT_EQ(Wallet::Coin(), 500);
+
+  const Node button = Scenes::Spawn(Scenes::Root(), "Buy", [](const Node& node) {
+    node->Add<Button>();
+    node->Add<VaskIAPButton>("C_PACK_T1");  // 350 coins
+  });
+  phone.Frames();
+  button->Get<Button>()->onClick.Emit();
+  ASSERT_TRUE(phone.TapText("Sheet_Buy"));
+  phone.Frames(5);
+  ASSERT_EQ(Wallet::Coin(), 850);
+  EXPECT_EQ(InCloud("coin"), 850) << "as the phone holds it, not as the purchase's step from nothing";
+  EXPECT_EQ(InCloud("deliveredPurchases"), json(Record().deliveredPurchases));
+  EXPECT_EQ(phone.Logged("cannot be read"), 1);
+
+  ChangePhone();
+  Launch();
+  EXPECT_EQ(Wallet::Coin(), 850);
+  EXPECT_THAT(Record().userLevelScore, ElementsAre(0, 310, 95));
+  EXPECT_EQ(Record().deliveredPurchases.size(), 1);
+  EXPECT_EQ(phone.Logged("cannot be read"), 0);
 }
 
 TEST_F(CloudRecordTest, ChangesMadeOfflineArriveAtTheNextConnection) {
