@@ -1,3 +1,4 @@
+#include <cctype>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -34,6 +35,11 @@ DateTime LocalTime() {
   std::tm local{};
   localtime_r(&seconds, &local);
   return DateTime(std::chrono::floor<TimeSpan>(now.time_since_epoch()) + std::chrono::seconds(local.tm_gmtoff));
+}
+
+std::string Capitalised(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
 }
 
 RuntimeConfig Configure(const Options& options) {
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "tamrel-dumo: " << error.what() << '\n';
+    Window::ShowError("Tamrel Dumo", Capitalised(error.what()) + '.');
     return 1;
   }
 }

@@ -146,6 +146,15 @@ void Window::Present(const std::vector<PixelRect>& parts) {
   for (const PixelRect& part : parts) (*copy_)(part);
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+  try {
+    const Video video(false);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  } catch (const std::runtime_error&) {
+    // No display: the terminal has the message already.
+  }
+}
+
 std::string Window::SystemLocale() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   return locales && locales->language ? locales->language : "";

@@ -35,6 +35,10 @@ class Window {
   // Shows those parts of the back buffer, or all of it when the window cannot show parts.
   void Present(const std::vector<PixelRect>& parts);
 
+  // A small window that tells of a failure and waits to be dismissed, for a player who started the game from an icon
+  // and sees no terminal. Without a display it shows nothing.
+  static void ShowError(const std::string& title, const std::string& message);
+
   static std::string SystemLocale();
   static void CopyToClipboard(const std::string& text);
   static void OpenAddress(const std::string& address);

@@ -30,6 +30,10 @@ Vec2 Label::PreferredSize() const {
 
 bool Label::Overflows() const { return !Laid(shown_, style, Object()->Size()).Fits(); }
 
+Rect Label::WorldTextRect() const {
+  return Object()->ToWorld().Bounds(Laid(shown_, style, Object()->Size()).Bounds(Object()->LocalRect()));
+}
+
 void Label::Draw(Painter& painter) const {
   if (color.a > 0) Laid(shown_, style, Object()->Size()).Draw(painter, Object()->LocalRect(), color);
 }

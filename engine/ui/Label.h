@@ -28,6 +28,8 @@ class Label : public Drawable {
   Vec2 PreferredSize() const;
   // Whether the text sticks out of its rectangle even when shrunk.
   bool Overflows() const;
+  // Where the text lies in the world as it is drawn, shrunk if it has to be.
+  Rect WorldTextRect() const;
 
   void Draw(Painter& painter) const override;
 

@@ -38,6 +38,12 @@ bool TextLayout::Fits() const {
   return (box_.x <= 0 || size.x <= box_.x) && (box_.y <= 0 || size.y <= box_.y);
 }
 
+Rect TextLayout::Bounds(const Rect& rect) const {
+  const float left = rect.min.x + (rect.Size().x - Size().x) * Share(style_.align);
+  const float top = rect.max.y - (rect.Size().y - Size().y) * Share(style_.anchor);
+  return {{left, top - Size().y}, {left + Size().x, top}};
+}
+
 void TextLayout::BreakLines() {
   BreakLinesAt(style_.wraps && box_.x > 0 ? (box_.x + kSlack / 2) / size_ - 2 * OutlineEms() : INFINITY);
 }

@@ -19,6 +19,8 @@ class TextLayout {
   }
   Vec2 Size() const { return ems_ * size_; }
   bool Fits() const;
+  // Where the text lies, outline and all, when it is drawn in that rectangle.
+  Rect Bounds(const Rect& rect) const;
   void Draw(Painter& painter, const Rect& rect, Color color) const;
 
  private:

@@ -25,12 +25,19 @@ constexpr std::array<PackLook, 4> kPackLooks{{{"shop/card_red", "Store_BestValue
 constexpr std::array kCoinProducts{"C_PACK_T1", "C_PACK_T2", "C_PACK_T5", "C_PACK_T10", "C_PACK_T20", "C_PACK_T50"};
 constexpr std::array kHelperProducts{"POWERUP_MOUTH", "POWERUP_PAN", "POWERUP_HAT", "SUPPORT_BOMB", "SUPPORT_JOKER"};
 
+// The cells share the tray, each label kept to its own cell so that a long duration shrinks rather than run into the
+// next one or the tray's rim.
 void AddCells(const Node& tray, const StorePack& pack, StorePackDisplayManager& display) {
-  const Node row = kit::Row(tray, {0, 10}, 4);
+  constexpr float kLargest = 112, kGap = 12, kRim = 20;
+  const auto count = static_cast<float>(std::ranges::count_if(
+      pack.storePackContents, [](const auto& content) { return content.purchasableType != PurchasableType::Coin; }));
+  const float size = std::min(kLargest, (tray->Size().x - 2 * kRim - (count - 1) * kGap) / std::max(count, 1.0f));
+  const Node row = kit::Row(tray, {0, 10}, kGap);
   for (const StorePackContent& content : pack.storePackContents) {
     if (content.purchasableType == PurchasableType::Coin) continue;
-    const kit::Parts reward = kit::Reward(row, {}, {}, 112);
+    const kit::Parts reward = kit::Reward(row, {}, {}, size);
     reward.label->style = kit::kNumber.Sized(42).text;
+    reward.label->Object()->SetSize({size, 0});
     const auto cell = reward.node->Add<StorePackDisplayController>();
     cell->contentIcon = reward.icon;
     cell->contentAmount = reward.label;

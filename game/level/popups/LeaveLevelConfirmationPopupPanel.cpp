@@ -15,8 +15,17 @@ void ShowTutorialFocus(bool shown) {
 
 void LeaveLevelConfirmationPopupPanel::Open() {
   ShowTutorialFocus(false);
-  heartWarning->SetActive(GameManager::Instance->DoesLeavingCostHeart());
+  ShowWhatLeavingCosts();
   PanelPopupController::Open();
+}
+
+// A heart can come back while the question stands, and then leaving takes it.
+void LeaveLevelConfirmationPopupPanel::OnFrame() {
+  if (IsOpen()) ShowWhatLeavingCosts();
+}
+
+void LeaveLevelConfirmationPopupPanel::ShowWhatLeavingCosts() const {
+  heartWarning->SetActive(GameManager::Instance->DoesLeavingCostHeart());
 }
 
 void LeaveLevelConfirmationPopupPanel::Close() {

@@ -11,5 +11,9 @@ class LeaveLevelConfirmationPopupPanel : public PanelPopupController {
   ::PanelPopupType PanelPopupType() const override { return PanelPopupType::LevelLeaveConfirmation; }
   void Open() override;
   void Close() override;
+  void OnFrame() override;
   void OnClick_Leave();
+
+ private:
+  void ShowWhatLeavingCosts() const;
 };

@@ -4,10 +4,12 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "game/foundation/loading/SceneHolder.h"
 #include "game/foundation/loading/SceneTransitionManager.h"
 #include "game/foundation/panels/PanelManager.h"
 #include "game/meta/map/MapManager.h"
+#include "game/playerdata/PlayerPrefKey.h"
 #include "game/playerdata/hearts/HeartManager.h"
 
 namespace {
@@ -37,6 +39,9 @@ bool HeartGate::LetsIn() {
 
 bool HeartGate::StartLevel() {
   if (!LetsIn()) {
+    // A level given up here, as the developer's Restart gives one up, is no longer in play, and closing the game
+    // later must not cost a heart for it.
+    Prefs::SetInt(PlayerPrefKey::QUIT_WHILE_PLAYING, 0);
     GoToTheMap();
     return false;
   }

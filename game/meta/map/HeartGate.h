@@ -9,7 +9,8 @@ namespace HeartGate {
 // only choose a level ask this before they open its popup.
 bool LetsIn();
 // Starts the chosen level from the scene that is active: behind the loading screen from the intro or the main menu, at
-// once as a new try in the game scene. Answers whether it started; otherwise the player is on the way to the map.
+// once as a new try in the game scene. Answers whether it started; otherwise the player is on the way to the map, and
+// no level is in play any more.
 bool StartLevel();
 // The map calls this once it stands.
 void OpenPopupAskedFor();

@@ -14,6 +14,7 @@
 #include "game/meta/helpers/SupportSelectManager.h"
 #include "game/meta/quests/QuestManager.h"
 #include "game/playerdata/goods/Inventory.h"
+#include "game/playerdata/hearts/HeartManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/services/signin/LeaderboardManager.h"
 #include "scenes/phone/HouseAd.h"
@@ -305,6 +306,27 @@ TEST_F(LevelEndTest, LeavingAnyLevelButTheTutorialCostsAHeartAndTheBrokenHeartSh
     TapClose(Popup::LevelLeave);
     Shortcuts::WaitForScene(phone, "MainMenu");
   }
+}
+
+// On infinite hearts with none left, leaving is free until the refill brings one back while the question stands.
+TEST_F(LevelEndTest, TheLeaveWarningFollowsAHeartThatComesBackWhileTheQuestionIsOpen) {
+  Open({"2 meat"});
+  HeartManager& hearts = *HeartManager::Instance;
+  hearts.UnlockInfiniteHeart(std::chrono::hours(1));
+  while (hearts.CurrentHeart() > 0) hearts.SpendHeart();
+  AskToLeave();
+  const Node warning = Scenes::Find<LeaveLevelConfirmationPopupPanel>()->heartWarning;
+  phone.Frames();
+  EXPECT_FALSE(warning->IsActive());
+
+  Runtime::Current().JumpClock(hearts.PerTime());
+  ASSERT_TRUE(phone.WaitUntil([] { return Hearts() == 1; }, 2));
+  phone.Frames();
+  EXPECT_TRUE(warning->IsActive());
+  TapText("Leave_Confirm");
+  WaitFor(Popup::LevelLeave);
+  EXPECT_EQ(Hearts(), 0);
+  EXPECT_TRUE(Scenes::Find<LeaveLevelPopupPanel>()->brokenHeart->IsActive());
 }
 
 TEST_F(LevelEndTest, LeavingAnEventLevelIsReported) {

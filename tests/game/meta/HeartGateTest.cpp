@@ -117,6 +117,8 @@ TEST_F(HeartGateTest, EveryWayIntoALevelNeedsAHeartAndOtherwiseLeadsToTheHeartPo
         phone.Advance(1);
         EXPECT_EQ(IsInMenu(Popup::LevelSelect), wasChoosing);
         EXPECT_EQ(Hearts(), 0);
+        // Or closing the game would take a heart bought meanwhile.
+        EXPECT_FALSE(IsRunningFlagSet());
       } else if (way.leads == Leads::IntoTheLevel) {
         EXPECT_TRUE(phone.WaitUntil([&] { return IsInNewLevel(before); }, 10));
       } else {

@@ -1,6 +1,8 @@
 #include "ShopTest.h"
 #include "engine/storage/Files.h"
 #include "game/foundation/events/VaskEventManager.h"
+#include "game/meta/store/StorePackDisplayController.h"
+#include "game/meta/store/StorePackDisplayManager.h"
 #include "game/meta/store/StorePurchaseCompletePanel.h"
 #include "game/meta/tipbox/TipBoxManager.h"
 #include "game/playerdata/goods/Inventory.h"
@@ -189,6 +191,34 @@ TEST_F(StoreTest, APacksCardsMirrorItsRemoteGoodsAndLeaveOutWhatTheyHaveNoPlaceF
   Localization::SetLocale("en");
   PanelManager::Instance->OpenPopup(PanelPopupType::InGameStore);
   check();
+}
+
+// Turkish durations are the longest: "12 sa" in Dumo's pack.
+TEST_F(StoreTest, EveryLabelOfAPackRowFitsItsCellWithRoomBetweenAndToTheFrameInBothLanguages) {
+  constexpr float kRoom = 8 / kPixelsPerUnit;
+  const auto inset = [](Rect rect) { return Rect{rect.min + kRoom, rect.max - kRoom}; };
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    return outer.min.x <= inner.min.x && inner.max.x <= outer.max.x;
+  };
+  OpenStore();
+  for (const char* locale : {"en", "tr"}) {
+    Localization::SetLocale(locale);
+    phone.Frames();
+    for (const Ref<StorePackDisplayManager>& pack : Scenes::Root()->GetAllInChildren<StorePackDisplayManager>()) {
+      const std::vector<Ref<StorePackDisplayController>>& cells = pack->storePackDisplayControllerList;
+      ASSERT_FALSE(cells.empty());
+      const Rect frame = inset(cells.front()->Object()->Parent()->Parent()->WorldRect());
+      float leftEdge = frame.min.x;
+      for (const Ref<StorePackDisplayController>& cell : cells) {
+        SCOPED_TRACE(fmt::format("{} in {}", cell->contentAmount->Text(), locale));
+        const Rect text = cell->contentAmount->WorldTextRect();
+        EXPECT_TRUE(within(text, cell->Object()->WorldRect()));
+        EXPECT_GE(text.min.x, leftEdge);
+        leftEdge = text.max.x + kRoom;
+      }
+      EXPECT_LE(leftEdge - kRoom, frame.max.x);
+    }
+  }
 }
 
 TEST_F(StoreTest, TheFullAdRemovalCoversTheLiteOneAndIsRestoredOnANewPhone) {
