@@ -32,6 +32,15 @@ bool IsTaken(const fs::path& name) {
          });
 }
 
+// Answers whether there was something to set aside.
+bool SetAsideIfNoFile(const fs::path& name) {
+  std::error_code unknown;
+  const fs::file_status status = fs::status(name, unknown);
+  if (!fs::exists(status) || fs::is_regular_file(status)) return false;
+  Files::SetAside(name, fs::is_directory(status) ? "it is a folder" : "it is no plain file");
+  return true;
+}
+
 struct StepHook {
   std::function<void(const fs::path&, Files::Step)> call = [](const fs::path&, Files::Step) {};
 };
@@ -84,7 +93,10 @@ class OpenFile {
 
 }  // namespace
 
-fs::path Files::Resolve(const fs::path& path) { return Runtime::Current().Config().dataFolder / path; }
+// An absolute path needs no run, as where a tool outside the game reads the services' files.
+fs::path Files::Resolve(const fs::path& path) {
+  return path.is_absolute() ? path : Runtime::Current().Config().dataFolder / path;
+}
 
 bool Files::Exists(const fs::path& path) { return fs::exists(Resolve(path)); }
 
@@ -129,6 +141,13 @@ void Files::SetAside(const fs::path& path, std::string_view why) {
     if (fs::exists(WithSuffix(file, journal))) fs::rename(WithSuffix(file, journal), WithSuffix(copy, journal));
   }
   Log::Warning("{} is damaged ({}) and was set aside as {}", file.string(), why, copy.filename().string());
+}
+
+bool Files::SetAsideWhatIsNoFile(const fs::path& path) {
+  const fs::path file = Resolve(path);
+  bool found = SetAsideIfNoFile(file);
+  for (std::string_view journal : kJournals) found |= SetAsideIfNoFile(WithSuffix(file, journal));
+  return found;
 }
 
 void Files::ReportStep(const fs::path& path, Step step) { PerRun<StepHook>().call(path, step); }

@@ -24,6 +24,9 @@ void Remove(const std::filesystem::path& path);
 // Keeps a damaged file, and the journal files of a database beside it, under the first name that holds nothing yet:
 // the name plus ".damaged", then ".damaged.2", and so on. Logs where it went and `why`.
 void SetAside(const std::filesystem::path& path, std::string_view why);
+// Sets aside a folder, or anything else that is no plain file, standing where the file or one of those journals
+// belongs: no read or write of the file gets past it. Answers whether there was one.
+bool SetAsideWhatIsNoFile(const std::filesystem::path& path);
 
 enum class Step { Create, Write, Sync, Rename };
 // Called ahead of each step of a Replace in this run, and of each step reported below; a test throws from it to fail

@@ -14,6 +14,8 @@ constexpr char kWriting[] = "Writing the preferences";
 
 Json ReadValues() {
   try {
+    // A folder in the file's place would fail every write after it, and leave every start without its values.
+    Files::SetAsideWhatIsNoFile(kFile);
     Json values = Json::parse(Files::Read(kFile).value_or("{}"), nullptr, false);
     if (values.is_object()) return values;
     Files::SetAside(kFile, "it holds no JSON object");

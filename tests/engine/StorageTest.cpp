@@ -48,20 +48,40 @@ TEST_F(StorageTest, PreferencesSurviveAKill) {
   EXPECT_EQ(Prefs::GetInt("name", -1), -1);
 }
 
-// Each damaged file is kept apart, so that the next one to be damaged costs nothing of the one before.
+// Each damaged file is kept apart, so that the next one to be damaged costs nothing of the one before, and the game
+// goes on with fresh preferences that it can write.
 TEST_F(StorageTest, DamagedPreferencesAreSetAsideEachUnderANameOfItsOwn) {
-  const std::vector<std::pair<std::string, std::string>> damages{{"{\"level\": 3, \"na", "preferences.json.damaged"},
-                                                                 {"[\"level\", 3]", "preferences.json.damaged.2"},
-                                                                 {"\xFF\xFE", "preferences.json.damaged.3"}};
-  const std::string file = Files::Resolve("preferences.json").string();
-  for (const auto& [bytes, copy] : damages) {
-    Files::Replace("preferences.json", bytes);
+  struct Damage {
+    std::optional<std::string> bytes;  // none: a folder stands in the file's place
+    std::string why;
+    std::string copy;
+  };
+  const std::vector<Damage> damages{{"{\"level\": 3, \"na", "it holds no JSON object", "preferences.json.damaged"},
+                                    {"[\"level\", 3]", "it holds no JSON object", "preferences.json.damaged.2"},
+                                    {"\xFF\xFE", "it holds no JSON object", "preferences.json.damaged.3"},
+                                    {"", "it holds no JSON object", "preferences.json.damaged.4"},
+                                    {std::nullopt, "it is a folder", "preferences.json.damaged.5"}};
+  const std::filesystem::path file = Files::Resolve("preferences.json");
+  for (const auto& [bytes, why, copy] : damages) {
+    if (bytes) {
+      Files::Replace("preferences.json", *bytes);
+    } else {
+      std::filesystem::remove(file);
+      std::filesystem::create_directories(file / "inside");
+    }
     Restart();
-    EXPECT_FALSE(Prefs::Has("level"));
-    EXPECT_EQ(Logged(file + " is damaged (it holds no JSON object) and was set aside as " + copy), 1) << copy;
+    EXPECT_FALSE(Prefs::Has("level")) << copy;
+    EXPECT_EQ(Logged(file.string() + " is damaged (" + why + ") and was set aside as " + copy), 1) << copy;
+    Prefs::SetInt("level", 4);
+    Frames();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("level"), 4) << copy;
   }
-  for (const auto& [bytes, copy] : damages) EXPECT_EQ(Files::Read(copy), bytes) << copy;
-  EXPECT_EQ(Logged(" is damaged"), 3);
+  for (const auto& [bytes, why, copy] : damages) {
+    if (bytes) EXPECT_EQ(Files::Read(copy), bytes) << copy;
+    if (!bytes) EXPECT_TRUE(std::filesystem::is_directory(Files::Resolve(copy) / "inside"));
+  }
+  EXPECT_EQ(log.size(), damages.size());
 }
 
 TEST_F(StorageTest, AFullDiskIsTriedAfterASecondDoublingToAMinuteAndLoggedOnce) {

@@ -4,6 +4,8 @@
 // again, each goods line and the shopper's trophy count is there exactly once, on both sides, and each sale is
 // reported exactly once.
 
+#include <set>
+
 #include <fmt/ranges.h>
 
 #include "KillRun.h"
@@ -417,5 +419,40 @@ INSTANTIATE_TEST_SUITE_P(Grants, FailedWritesKillTest, testing::Combine(kCases, 
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
                          });
+
+// A service that answers before what it answers for is on the disk could lose it to a power cut after the phone's save
+// that drops the duty.
+class ServicesSyncTest : public DeliveryRuns {
+ protected:
+  ServicesSyncTest() : DeliveryRuns({"CoinPack", {"C_PACK_T1"}}) {}
+};
+
+// The store's book and the cloud lie in databases, each of whose changes is synced before any other file is touched;
+// the sale's line is synced as soon as it is written. The index beside a database is rebuilt from it, and needs none.
+TEST_F(ServicesSyncTest, EachServiceSyncsWhatItAnswersForBeforeItAnswers) {
+  std::vector<Goods> whole;
+  StartUnharmed(scenario_, whole);
+  ASSERT_FALSE(HasFailure());
+  std::ifstream log(folder_ / "unharmed" / "step-log");
+  std::set<std::string> unsynced;
+  std::string faults, last;
+  bool isSaleSynced = false;
+  long step = 0;
+  for (std::string kind, path; log >> step >> kind >> path; last = kind + ' ' + path) {
+    if (path.ends_with("-shm")) continue;
+    const bool isDatabase = path.ends_with(".db") || path.ends_with(".db-wal") || path.ends_with(".db-journal");
+    if (kind == "sync") unsynced.erase(path);
+    std::erase_if(unsynced, [&](const std::string& each) {
+      if (each == path) return false;
+      faults += fmt::format("; step {} ({} {}) came before {} was synced", step, kind, path, each);
+      return true;
+    });
+    if (isDatabase && kind == "write") unsynced.insert(path);
+    isSaleSynced |= path.ends_with("/product.jsonl") && last == "write " + path && kind == "sync";
+  }
+  EXPECT_GT(step, 0) << "no step was logged";
+  EXPECT_EQ(faults, "");
+  EXPECT_TRUE(isSaleSynced) << "the sale's line was never synced as it was written";
+}
 
 }  // namespace

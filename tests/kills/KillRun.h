@@ -59,7 +59,7 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 // A run of `playtest deliver FOLDER flags...` under way. Its log goes to FOLDER/log, how many steps it took to
-// FOLDER/steps when it ends by itself, and the file of each step to FOLDER/step-log.
+// FOLDER/steps when it ends by itself, and the kind and the file of each step to FOLDER/step-log.
 inline pid_t StartDelivering(const fs::path& folder, const std::vector<std::string>& flags, const Harm& harm = {}) {
   std::vector<std::string> settings{"LD_PRELOAD=" + (BuildFolder() / "libstep-killer.so").string(),
                                     fmt::format("KILL_BEFORE_STEP={}", harm.killBefore),
@@ -106,7 +106,7 @@ inline long StepsTaken(const fs::path& folder) {
 inline long FirstStepOfThePhone(const fs::path& folder) {
   std::ifstream log(folder / "step-log");
   long step = 0;
-  for (std::string path; log >> step >> path;) {
+  for (std::string kind, path; log >> step >> kind >> path;) {
     if (path.ends_with("/started")) return step + 1;
   }
   return 0;

@@ -8,18 +8,22 @@
 
 #include "backends/sandbox/core/Json.h"
 #include "backends/sandbox/core/TimeText.h"
+#include "engine/core/Runtime.h"
 
 AnalyticsFile::~AnalyticsFile() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
+bool AnalyticsFile::Open() {
+  if (descriptor_ >= 0) return true;
+  std::error_code ignored;
+  std::filesystem::create_directories(path_.parent_path(), ignored);
+  descriptor_ = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  return descriptor_ >= 0;
+}
+
 bool AnalyticsFile::Append(const std::string& name, const EventParameters& values) {
-  if (descriptor_ < 0) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path_.parent_path(), ignored);
-    descriptor_ = open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor_ < 0) return false;
-  }
+  if (!Open()) return false;
   Json line{{"time", TimeText(Time::Now())}, {"account", account_}, {"name", name}, {"values", Json::object()}};
   for (const EventParameter& each : values) {
     std::visit([&](const auto& value) { line["values"][each.name] = value; }, each.value);
@@ -27,6 +31,18 @@ bool AnalyticsFile::Append(const std::string& name, const EventParameters& value
   // One write a line, so that the lines of two games never mix.
   const std::string text = (EndsInTornLine() ? "\n" : "") + JsonText(line) + '\n';
   return write(descriptor_, text.data(), text.size()) == std::ssize(text);
+}
+
+bool AnalyticsFile::Sync() {
+  if (!Runtime::Current().Config().syncToDisk) return true;
+  if (!Open() || fsync(descriptor_) != 0) return false;
+  // The file's name, if this game made it, is only safe once its folder is.
+  if (!isFolderSynced_) {
+    const int folder = open(path_.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    isFolderSynced_ = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0) close(folder);
+  }
+  return isFolderSynced_;
 }
 
 // A write cut short, on a full disk say, leaves a torn line at the end of the file, whichever game made it.

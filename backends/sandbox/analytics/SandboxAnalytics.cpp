@@ -37,21 +37,23 @@ void SandboxAnalytics::Ad(AdAction action, AdType type, const std::string& netwo
       "ad", {{"action", EnumName(action)}, {"type", EnumName(type)}, {"network", network}, {"placement", placement}});
 }
 
+// The game drops the sale from what it owes once this answers true, so the sale is on the disk by then, also when it
+// was told before.
 bool SandboxAnalytics::Business(const BusinessEvent& event) {
-  if (!event.transactionId.empty() && std::ranges::any_of(product_.Records(), [&](const AnalyticsRecord& record) {
+  const bool isTold =
+      !event.transactionId.empty() && std::ranges::any_of(product_.Records(), [&](const AnalyticsRecord& record) {
         return record.name == "business" && record.values.contains("transactionId") &&
                record.values.at("transactionId") == event.transactionId;
-      })) {
-    return true;
-  }
-  return product_.Append("business", {{"currency", event.currency},
-                                      {"cents", event.cents},
-                                      {"itemType", event.itemType},
-                                      {"itemId", event.itemId},
-                                      {"cartType", event.cartType},
-                                      {"receipt", event.receipt},
-                                      {"signature", event.signature},
-                                      {"transactionId", event.transactionId}});
+      });
+  return (isTold || product_.Append("business", {{"currency", event.currency},
+                                                 {"cents", event.cents},
+                                                 {"itemType", event.itemType},
+                                                 {"itemId", event.itemId},
+                                                 {"cartType", event.cartType},
+                                                 {"receipt", event.receipt},
+                                                 {"signature", event.signature},
+                                                 {"transactionId", event.transactionId}})) &&
+         product_.Sync();
 }
 
 void SandboxAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {

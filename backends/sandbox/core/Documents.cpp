@@ -21,10 +21,11 @@ bool IsFull(int status) { return status == SQLITE_FULL || status == SQLITE_IOERR
 }  // namespace
 
 Documents::Documents(std::filesystem::path file, bool syncToDisk)
-    : file_(std::move(file)), syncToDisk_(syncToDisk), database_(nullptr, sqlite3_close) {
+    : file_(std::filesystem::absolute(file)), syncToDisk_(syncToDisk), database_(nullptr, sqlite3_close) {
   std::error_code folder;
   std::filesystem::create_directories(file_.parent_path(), folder);
-  int status = IsPlainlyNoDatabase() ? SQLITE_NOTADB : Open();
+  SetAsidePlainDamage();
+  int status = Open();
   if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
     Files::SetAside(file_, sqlite3_errstr(status));
     status = Open();
@@ -55,8 +56,10 @@ int Documents::Connect(Sharing sharing) const {
 
   sqlite3_busy_timeout(handle, kBusyMilliseconds);
   if (sharing == Sharing::Alone) Run(handle, "PRAGMA locking_mode = EXCLUSIVE");
+  if (const int checked = CheckWhole(handle); checked != SQLITE_OK) return checked;
+  // Each change is on the disk before the service answers, for the game drops what it owes once it has the answer.
   // Another running game may hold the file in its own mode, which serves as well.
-  Run(handle, syncToDisk_ ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
+  Run(handle, syncToDisk_ ? "PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL"
                           : "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY");
   const int made =
       Run(handle, "CREATE TABLE IF NOT EXISTS documents (name TEXT PRIMARY KEY, body TEXT NOT NULL) WITHOUT ROWID");
@@ -64,14 +67,46 @@ int Documents::Connect(Sharing sharing) const {
   return made;
 }
 
-// SQLite takes the journals beside a file that it cannot read for its own and clears them, so a file that plainly
-// holds no database is set aside before it is opened, with its journals whole.
-bool Documents::IsPlainlyNoDatabase() const {
-  // With the text's closing zero, which the file holds too.
+// A file cut short, or with pages overwritten, reads as if its lost pages held nothing, so it is checked whole before
+// anything is read from it. A damaged one is left as it was found, to be set aside.
+int Documents::CheckWhole(sqlite3* handle) const {
+  sqlite3_stmt* prepared = nullptr;
+  int status = sqlite3_prepare_v2(handle, "PRAGMA quick_check(1)", -1, &prepared, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  if (status == SQLITE_OK) status = sqlite3_step(prepared);
+  if (status == SQLITE_ROW) {
+    if (std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0))) == "ok") return SQLITE_OK;
+    status = SQLITE_CORRUPT;
+  }
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  return status;
+}
+
+// SQLite takes the journals beside a file that it cannot read for its own and clears them, and clears a journal
+// beside an empty file, so a file that is plainly damaged is set aside before it is opened, with its journals whole. A
+// folder in the place of the file or of a journal would keep it from opening at all.
+void Documents::SetAsidePlainDamage() const {
+  Files::SetAsideWhatIsNoFile(file_);
+  if (const std::string damage = PlainDamage(); !damage.empty()) Files::SetAside(file_, damage);
+}
+
+// SQLite writes whole pages after its header, and a page cut off in part may hold what no check of its own can tell
+// from a record.
+std::string Documents::PlainDamage() const {
+  std::error_code absent;
+  const auto size = std::filesystem::file_size(file_, absent);
+  if (absent) return "";
+  if (size == 0) return "it is empty";
+  // With the text's closing zero, which the file holds too; then the page size.
   constexpr std::string_view kHeader("SQLite format 3\0", 16);
-  std::string start(kHeader.size(), '\0');
-  std::ifstream file(file_, std::ios::binary);
-  return file.read(start.data(), std::ssize(start)).gcount() > 0 && start != kHeader;
+  std::string start(kHeader.size() + 2, '\0');
+  std::ifstream(file_, std::ios::binary).read(start.data(), std::ssize(start));
+  if (!start.starts_with(kHeader)) return sqlite3_errstr(SQLITE_NOTADB);
+  const unsigned stored = static_cast<unsigned char>(start[16]) << 8 | static_cast<unsigned char>(start[17]);
+  const unsigned pageSize = stored == 1 ? 65536 : stored;
+  return pageSize == 0 || size % pageSize != 0 ? "it is cut short" : "";
 }
 
 bool Documents::IsNew() const {

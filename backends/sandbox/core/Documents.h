@@ -10,7 +10,8 @@
 struct sqlite3;
 
 // JSON documents by name in one SQLite file. A change is all or nothing, also under a kill and among several running
-// games. A file that is no database is set aside. On a full disk the documents are read as they are, and a change
+// games. A file that is no database, or a damaged one, is set aside with its journals, and so is a folder in the
+// place of the file or of a journal. On a full disk the documents are read as they are, and a change
 // throws until there is room again, also in a file that could not be made yet, which holds nothing until then. Any
 // other failure throws std::runtime_error.
 class Documents {
@@ -30,7 +31,10 @@ class Documents {
 
   int Open() const;
   int Connect(Sharing sharing) const;
-  bool IsPlainlyNoDatabase() const;
+  int CheckWhole(sqlite3* handle) const;
+  void SetAsidePlainDamage() const;
+  // Why the file is plainly damaged, if it is.
+  std::string PlainDamage() const;
   bool IsNew() const;
   // Opens the file if it is not open yet, and throws if it cannot.
   void Reach() const;
@@ -38,6 +42,7 @@ class Documents {
   std::string Query(const char* sql, const std::string& name, const std::string& body = {}) const;
   void Check(int status) const;
 
+  // Absolute, for a relative one would be taken to lie in the run's data folder when the file is set aside.
   std::filesystem::path file_;
   bool syncToDisk_;
   // Null until the file is open with its table.

@@ -3,6 +3,8 @@
 #include "CloudCalls.h"
 #include "FullDisk.h"
 #include "backends/sandbox/Sandbox.h"
+#include "backends/sandbox/core/Documents.h"
+#include "backends/sandbox/core/Json.h"
 #include "platform/Awaited.h"
 #include "platform/CloudAuthentication.h"
 #include "platform/CloudDatabase.h"
@@ -263,6 +265,103 @@ TEST_F(SandboxTest, DamagedDatabasesAreSetAsideWithTheirJournalsEachUnderANameOf
     }
   }
   EXPECT_EQ(Logged(" is damaged"), 2);
+}
+
+// Every kind of damage that SQLite would read past, or stop at, is set aside as found, with its journals, and logged
+// once; the services go on with a new file. A folder in a journal's place costs the database nothing.
+TEST_F(SandboxTest, EachKindOfDamageToTheDatabaseOrItsJournalsIsSetAsideAndLogged) {
+  namespace fs = std::filesystem;
+  const fs::path servers = folder / "services/servers.db", journal = servers.string() + "-wal";
+  // As a kill leaves them: the last change still in the journal, the rest in the file.
+  const auto killed = [&] {
+    Launch("ayse");
+    Documents(servers, true).Put("since", Json(1));
+    const fs::path kept = folder / "kept";
+    fs::create_directories(kept);
+    for (const fs::path& each : {servers, journal}) {
+      fs::copy_file(each, kept / each.filename(), fs::copy_options::overwrite_existing);
+    }
+    sandbox.reset();
+    for (const fs::path& each : {servers, journal}) {
+      fs::copy_file(kept / each.filename(), each, fs::copy_options::overwrite_existing);
+    }
+  };
+  const auto cut = [&](double share, bool isKilled) {
+    return [&, share, isKilled] {
+      if (isKilled) killed();
+      fs::resize_file(servers, static_cast<uintmax_t>(static_cast<double>(fs::file_size(servers)) * share));
+    };
+  };
+  const auto makeFolder = [](fs::path where) {
+    return [where] {
+      fs::remove(where);
+      fs::create_directories(where / "inside");
+    };
+  };
+  struct Damage {
+    const char* name;
+    std::function<void()> make;
+    fs::path setAside;
+    std::string why;
+  };
+  const std::string malformed = "database disk image is malformed", cutShort = "it is cut short";
+  const std::vector<Damage> damages{
+      {"cut to a half", cut(0.5, false), servers, cutShort},
+      {"cut to a half beside its journal", cut(0.5, true), servers, cutShort},
+      {"cut to three quarters beside its journal", cut(0.75, true), servers, cutShort},
+      {"cut to two whole pages beside its journal",
+       [&] {
+         killed();
+         fs::resize_file(servers, 2 * 4096);
+       },
+       servers, malformed},
+      {"noise over its second page",
+       [&] {
+         std::fstream file(servers, std::ios::binary | std::ios::in | std::ios::out);
+         file.seekp(4096);
+         for (int byte = 0; byte < 4096; ++byte) file.put(static_cast<char>(byte * 97 + 13));
+       },
+       servers, malformed},
+      {"empty", cut(0, false), servers, "it is empty"},
+      {"empty beside its journal",
+       [&] {
+         cut(0, false)();
+         std::ofstream(journal) << "journal";
+       },
+       servers, "it is empty"},
+      {"a folder", makeFolder(servers), servers, "it is a folder"},
+      {"a folder in its journal's place", makeFolder(journal), journal, "it is a folder"},
+  };
+  // As on a real phone, where the database keeps its journals beside it.
+  config.syncToDisk = true;
+  const std::string record =
+      R"({"coin":350,"iap":["TIP_BOX_1","TIP_BOX_2","TIP_BOX_3"],"filler":")" + std::string(20000, 'x') + "\"}";
+  const auto contentOf = [](const fs::path& file) { return fs::is_regular_file(file) ? ReadFile(file) : ""; };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    sandbox.reset();
+    fs::remove_all(folder / "services");
+    Launch("ayse");
+    Write(ayse, record);
+    sandbox.reset();
+    damage.make();
+    const std::string found = contentOf(damage.setAside), foundJournal = contentOf(damage.setAside.string() + "-wal");
+    log.clear();
+
+    Launch("ayse");
+    const fs::path copy = damage.setAside.string() + ".damaged";
+    EXPECT_EQ(Logged(damage.setAside.string() + " is damaged (" + damage.why + ") and was set aside as " +
+                     copy.filename().string()),
+              1);
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_EQ(fs::is_directory(copy), fs::is_directory(copy / "inside"));
+    // Compared apart, for a failure would print the whole file.
+    EXPECT_TRUE(contentOf(copy) == found) << "the copy differs from what was found";
+    EXPECT_TRUE(contentOf(copy.string() + "-wal") == foundJournal) << "the journal was not kept with it";
+    EXPECT_EQ(Read(ayse), damage.setAside == journal ? record : "nothing");
+    Write(ayse, "1");
+    EXPECT_EQ(Read(ayse), "1");
+  }
 }
 
 }  // namespace
