@@ -41,19 +41,21 @@ Routine WaitForRemoteDefaults() {
   while (!RemoteManager::IsReady() && Time::Game() <= deadline) co_await NextFrame();
 }
 
-// What the transaction makes of the cloud's record. One that cannot be read is left as it stands, for nobody knows
-// what it holds.
-std::string WithChanges(const std::optional<std::string>& stored, const std::vector<std::string>& changes,
+// What the transaction makes of the cloud's record, and of the changes applied beside it. One that cannot be read is
+// left as it stands, for nobody knows what it holds.
+std::string WithChanges(const std::optional<std::string>& stored, const RecordChange::Batch& batch,
                         const UserFirebaseDatabase& whole) {
   std::optional<UserFirebaseDatabase> cloud;
+  AppliedChanges applied;
   if (stored) {
     cloud = CloudJson::Read<UserFirebaseDatabase>(*stored);
     if (!cloud) return *stored;
     cloud = UserFirebaseDatabase::MergeCopy(std::move(*cloud));
+    applied = AppliedChanges::In(*stored);
   }
-  UserFirebaseDatabase changed = RecordChange::ApplyOnce(std::move(cloud), changes, whole);
+  UserFirebaseDatabase changed = RecordChange::ApplyOnce(std::move(cloud), applied, batch, whole);
   changed.version = std::max(changed.version, whole.version);
-  return CloudJson::Write(changed);
+  return applied.Beside(CloudJson::Write(changed));
 }
 
 // The cloud's record as the transaction left it; none when it failed.
@@ -156,8 +158,8 @@ Routine FirebaseDatabaseManager::SendChanges(std::string userID) {
   Awaited<CloudTransaction> answer;
   Service<CloudDatabase>().RunTransaction(
       UserPath(userID),
-      [changes = *changes, whole = DataManager::Record()](const std::optional<std::string>& stored) {
-        return WithChanges(stored, changes, whole);
+      [batch = *changes, whole = DataManager::Record()](const std::optional<std::string>& stored) {
+        return WithChanges(stored, batch, whole);
       },
       answer.Receiver());
   co_await AwaitAnswer(&answer, Time::Real() + kReadLimit);

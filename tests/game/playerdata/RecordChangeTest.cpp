@@ -44,8 +44,21 @@ class RecordChangeTest : public EngineTest {
     record.freeTipBox = {{Ending(1h), 3}};
     record.nextHeartTimeInfo = Ending(20min);
     record.deliveredPurchases = {"sale-1"};
-    record.appliedChanges = {"tablet:4"};
     return record;
+  }
+
+  // The cloud's record after a transaction of these changes; `applied` holds the tablet's change 4 at first.
+  Record Sent(std::optional<Record> cloud, const std::vector<std::string>& changes, const Record& whole = {}) {
+    return RecordChange::ApplyOnce(std::move(cloud), applied, {changes, {}, kNow}, whole);
+  }
+
+  static constexpr int64_t kNow = 1'800'000'000;
+  AppliedChanges applied = Holding({"tablet:4"});
+
+  static AppliedChanges Holding(const std::vector<std::string>& ids) {
+    AppliedChanges holding;
+    for (const std::string& id : ids) holding.Count(id, kNow);
+    return holding;
   }
 
   static Record Edited(Record record, const Edit& edit) {
@@ -63,7 +76,6 @@ class RecordChangeTest : public EngineTest {
     std::ranges::sort(record.ownedTipBox);
     std::ranges::sort(record.deliveredPurchases);
     std::ranges::sort(record.boughtOffers);
-    std::ranges::sort(record.appliedChanges);
     std::ranges::sort(record.achievements, {}, &CapsuleList<int>::data);
     std::ranges::sort(record.eventScores, {}, &EventScoreList::eventName);
     std::ranges::sort(record.freeTipBox, {}, &FreeTipBoxInfo::type);
@@ -117,14 +129,13 @@ TEST_F(RecordChangeTest, TheChangeBetweenTwoRecordsTurnsTheFirstIntoTheSecond) {
   }
 }
 
-TEST_F(RecordChangeTest, AChangeCarriesOnlyTheFieldsThatDifferAndNeverTheAppliedChanges) {
+TEST_F(RecordChangeTest, AChangeCarriesOnlyTheFieldsThatDiffer) {
   const Record before = Played();
   const json change = json::parse(Change(before, [](Record& record) { record.coin += 5; }, "phone:3"));
   EXPECT_EQ(change, json({{"id", "phone:3"}, {"coin", 5}}));
   EXPECT_EQ(RecordChange::IdOf(change.dump()), "phone:3");
 
   EXPECT_FALSE(RecordChange::Between(before, before, "phone:4"));
-  EXPECT_FALSE(RecordChange::Between(before, Edited(before, [](Record& r) { r.appliedChanges = {"phone:9"}; }), "x:1"));
 }
 
 TEST_F(RecordChangeTest, EachStepStopsAtItsEndsAndMeetsTheRecordWhereItStands) {
@@ -203,8 +214,10 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
       },
       "phone:1");
 
-  const Record tabletFirst = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {tablet}, {}), {phone}, {});
-  const Record phoneFirst = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {phone}, {}), {tablet}, {});
+  const Record tabletFirst = Sent(Sent(base, {tablet}), {phone});
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:5", "phone:1"));
+  applied = Holding({"tablet:4"});
+  const Record phoneFirst = Sent(Sent(base, {phone}), {tablet});
   EXPECT_EQ(Sorted(tabletFirst), Sorted(phoneFirst));
 
   EXPECT_EQ(tabletFirst.coin, base.coin + 90);
@@ -220,7 +233,6 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
   EXPECT_EQ(tabletFirst.infiniteHeartTimeInfo, Ending(3h));
   EXPECT_EQ(tabletFirst.freeTipBox[0].time, Ending(2h));
   EXPECT_THAT(tabletFirst.boughtOffers, ElementsAre("OFFER_VALENTINE"));
-  EXPECT_THAT(tabletFirst.appliedChanges, ElementsAre("tablet:5", "phone:1"));
 }
 
 TEST_F(RecordChangeTest, AChangeSentAgainIsAppliedOnceAndALaterOneOnTopOfIt) {
@@ -228,19 +240,19 @@ TEST_F(RecordChangeTest, AChangeSentAgainIsAppliedOnceAndALaterOneOnTopOfIt) {
   const std::string first = Change(cloud, [](Record& r) { r.coin += 10; }, "phone:1");
   const std::string second =
       Change(Edited(cloud, [](Record& r) { r.coin += 10; }), [](Record& r) { r.powerUpAmounts[0] += 2; }, "phone:2");
-  cloud = RecordChange::ApplyOnce(cloud, {first}, {});
+  cloud = Sent(cloud, {first});
   // Killed before it heard that the cloud took the first, the phone sends both again.
-  cloud = RecordChange::ApplyOnce(cloud, {first, second}, {});
-  cloud = RecordChange::ApplyOnce(cloud, {first, second}, {});
+  cloud = Sent(cloud, {first, second});
+  cloud = Sent(cloud, {first, second});
   EXPECT_EQ(cloud.coin, Played().coin + 10);
   EXPECT_EQ(cloud.powerUpAmounts[0], Played().powerUpAmounts[0] + 2);
-  EXPECT_THAT(cloud.appliedChanges, ElementsAre("tablet:4", "phone:2"));
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:4", "phone:2"));
 
   EXPECT_EQ(RecordChange::Id("phone", 3), "phone:3");
-  EXPECT_EQ(RecordChange::LatestNumber("phone", {}, cloud), 2);
-  EXPECT_EQ(RecordChange::LatestNumber("phone", {first, second}, Played()), 2);
-  EXPECT_EQ(RecordChange::LatestNumber("tablet", {first}, cloud), 4);
-  EXPECT_EQ(RecordChange::LatestNumber("watch", {first, second}, cloud), 0);
+  EXPECT_EQ(RecordChange::LatestNumber("phone", {}, {"phone:2"}), 2);
+  EXPECT_EQ(RecordChange::LatestNumber("phone", {first, second}, {}), 2);
+  EXPECT_EQ(RecordChange::LatestNumber("tablet", {first}, {"tablet:4"}), 4);
+  EXPECT_EQ(RecordChange::LatestNumber("watch", {first, second}, {"tablet:4"}), 0);
 }
 
 TEST_F(RecordChangeTest, WhereTheCloudHoldsNoRecordThePhonesBecomesItWithItsChangesCounted) {
@@ -248,8 +260,9 @@ TEST_F(RecordChangeTest, WhereTheCloudHoldsNoRecordThePhonesBecomesItWithItsChan
   const Edit spend = [](Record& r) { r.coin -= 5; };
   const std::vector<std::string> changes = {Change(whole, spend, "phone:1"), "damaged", Change(whole, spend, "phone:2"),
                                             Change(whole, spend, "laptop:7")};
-  const Record record = RecordChange::ApplyOnce(std::nullopt, changes, whole);
-  EXPECT_EQ(record, Edited(whole, [](Record& r) { r.appliedChanges = {"tablet:4", "phone:2", "laptop:7"}; }));
+  applied = {};
+  EXPECT_EQ(Sent(std::nullopt, changes, whole), whole);
+  EXPECT_THAT(applied.Ids(), ElementsAre("phone:2", "laptop:7"));
 }
 
 TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
@@ -262,12 +275,10 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   played.boughtOffers = {"OFFER_VALENTINE"};
   played.achievements = {{{1, 0, 7}}, {{4, 0, 2}}};
   played.infiniteHeartTimeInfo = Ending(2h);
-  played.appliedChanges = {"phone:3"};
-  const std::string change = RecordChange::FirstRun(played, "phone:4");
-  EXPECT_FALSE(json::parse(change)["firstRun"].contains("appliedChanges"));
+  const std::string change = RecordChange::FirstRun(played, {}, "phone:4");
 
   const Record account = Played();
-  const Record joined = RecordChange::ApplyOnce(account, {change}, {});
+  const Record joined = Sent(account, {change});
   EXPECT_EQ(joined.coin, account.coin + 40);
   EXPECT_THAT(joined.powerUpAmounts, ElementsAre(3, 5, 3));
   EXPECT_EQ(joined.heart, account.heart);
@@ -278,10 +289,12 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   EXPECT_THAT(joined.achievements,
               ElementsAre(CapsuleList<int>{{1, 0, 7}}, CapsuleList<int>{{2, 1, 5}}, CapsuleList<int>{{4, 0, 2}}));
   EXPECT_EQ(joined.infiniteHeartTimeInfo, Ending(2h));
-  EXPECT_THAT(joined.appliedChanges, ElementsAre("tablet:4", "phone:4"));
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:4", "phone:4"));
 
   // Where the account has no record yet, the run's own record becomes it.
-  EXPECT_THAT(RecordChange::ApplyOnce(std::nullopt, {change}, played).appliedChanges, ElementsAre("phone:4"));
+  applied = {};
+  EXPECT_EQ(Sent(std::nullopt, {change}, played), played);
+  EXPECT_THAT(applied.Ids(), ElementsAre("phone:4"));
 }
 
 TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsOnce) {
@@ -295,11 +308,12 @@ TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsO
   const std::string onPhone = Change(base, deliver, "phone:1");
   const std::string later = Change(base, [](Record& r) { r.coin += 1; }, "phone:2");
   for (const auto& [first, second] : {std::pair(onTablet, onPhone), std::pair(onPhone, onTablet)}) {
-    const Record cloud = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {first}, {}), {second, later}, {});
+    applied = Holding({"tablet:4"});
+    const Record cloud = Sent(Sent(base, {first}), {second, later});
     EXPECT_EQ(cloud.coin, base.coin + 501);
     EXPECT_EQ(cloud.powerUpAmounts[2], base.powerUpAmounts[2] + 5);
     EXPECT_THAT(cloud.deliveredPurchases, ElementsAre("sale-1", "sale-7"));
-    EXPECT_THAT(cloud.appliedChanges, UnorderedElementsAre("tablet:5", "phone:2"));
+    EXPECT_THAT(applied.Ids(), UnorderedElementsAre("tablet:5", "phone:2"));
   }
 }
 
@@ -324,7 +338,7 @@ TEST_F(RecordChangeTest, ATextThatIsNoChangeChangesNothing) {
     SCOPED_TRACE(text);
     const int warnings = Warnings();
     EXPECT_EQ(RecordChange::Apply(record, text), record);
-    EXPECT_EQ(RecordChange::ApplyOnce(record, {text}, {}), record);
+    EXPECT_EQ(Sent(record, {text}), record);
     EXPECT_EQ(Warnings(), warnings + 2);
   }
   EXPECT_EQ(RecordChange::IdOf("coin+5"), "");
