@@ -1,10 +1,13 @@
 #include <functional>
 
+#include <fmt/ranges.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/util/MyTimer.h"
+#include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/cloud/RecordChange.h"
 #include "game/playerdata/remote/RemoteValues.h"
 #include "tests/support/EngineTest.h"
@@ -295,6 +298,77 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   applied = {};
   EXPECT_EQ(Sent(std::nullopt, {change}, played), played);
   EXPECT_THAT(applied.Ids(), ElementsAre("phone:4"));
+}
+
+// A phone killed after the cloud took its change, before it saved the answer, sends it again at its next start,
+// however many runs of other phones came between; the cloud forgets it only once that phone says it has the answer,
+// and forgets a phone that never comes back after a year.
+TEST_F(RecordChangeTest, AChangeStaysAppliedUntilItsPhoneHasTheAnswerHoweverManyRunsComeBetween) {
+  Record cloud = Played();
+  const std::string purchase = Change(cloud, [](Record& r) { r.coin += 350; }, "phone:1");
+  cloud = Sent(cloud, {purchase});
+  for (int run = 0; run < 250; ++run) {
+    const std::string spent = Change(cloud, [](Record& r) { r.coin -= 1; }, fmt::format("tablet-run-{}:1", run));
+    // Each run names the run before it, whose answer it holds.
+    const std::vector<std::string> answered{fmt::format("tablet-run-{}:1", run - 1)};
+    cloud = RecordChange::ApplyOnce(cloud, applied, {{spent}, answered, kNow + run}, {});
+  }
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:4", "phone:1", "tablet-run-249:1"));
+  cloud = RecordChange::ApplyOnce(cloud, applied, {{purchase}, {}, kNow + 300}, {});
+  EXPECT_EQ(cloud.coin, Played().coin + 350 - 250);
+
+  // Said up to an older change, the phone may still send this one.
+  const struct {
+    std::vector<std::string> answered;
+    int64_t sentAt;
+    std::vector<std::string> kept;
+  } kForgetting[] = {
+      {{"phone:0"}, kNow, {"tablet:4", "phone:1"}},
+      {{"phone:1"}, kNow, {"tablet:4"}},
+      {{"phone:7", "tablet:4"}, kNow, {}},
+      {{}, kNow + AppliedChanges::kForgottenAfterSeconds, {"tablet:4", "phone:1"}},
+      {{}, kNow + AppliedChanges::kForgottenAfterSeconds + 1, {}},
+  };
+  for (const auto& [answered, sentAt, kept] : kForgetting) {
+    applied = Holding({"tablet:4", "phone:1"});
+    RecordChange::ApplyOnce(Played(), applied, {{}, answered, sentAt}, {});
+    EXPECT_EQ(applied.Ids(), kept) << fmt::format("{} at {}", answered, sentAt - kNow);
+  }
+}
+
+TEST_F(RecordChangeTest, WhatTheCloudAppliedLiesBesideTheRecordWhereNoWriterOfItsValuesReachesIt) {
+  const std::string node = Holding({"phone:3", "tablet:4"}).Beside(R"({"coin": 5})");
+  EXPECT_EQ(json::parse(node)["coin"], 5);
+  EXPECT_THAT(AppliedChanges::In(node).Ids(), ElementsAre("phone:3", "tablet:4"));
+  EXPECT_FALSE(json::parse(CloudJson::Write(CloudJson::Read<Record>(node).value())).contains("appliedChanges"));
+  // The database may give a list back as children named by their index; and what cannot be read holds nothing.
+  const std::string children = R"({"appliedChanges": {"0": {"id": "phone:3", "heard": 1}, "1": {"id": "tablet:4"}}})";
+  EXPECT_THAT(AppliedChanges::In(children).Ids(), ElementsAre("phone:3"));
+  EXPECT_THAT(AppliedChanges::In("not json").Ids(), ElementsAre());
+}
+
+// The store offered a purchase that one phone delivered again to another in its first run: its goods are in the
+// account's record already.
+TEST_F(RecordChangeTest, AFirstRunLeavesOutTheGoodsOfADeliveryThatTheAccountsRecordHolds) {
+  const Record start = Record::Fresh(kVersion, DefaultAmounts{});
+  const Edit deliver = [](Record& r) {
+    r.coin += 350;
+    r.powerUpAmounts[0] += 2;
+    r.deliveredPurchases.push_back("sale-7");
+  };
+  Record played = Edited(start, deliver);
+  played.coin += 40;  // and won some
+  const std::string firstRun = RecordChange::FirstRun(played, {Change(start, deliver, "delivery:0")}, "phone:1");
+  for (const bool isHeld : {true, false}) {
+    SCOPED_TRACE(isHeld);
+    applied = {};
+    Record account = Played();
+    if (isHeld) account = Sent(account, {Change(account, deliver, "tablet:5")});
+    const Record joined = Sent(account, {firstRun});
+    EXPECT_EQ(joined.coin, Played().coin + 350 + 40);
+    EXPECT_EQ(joined.powerUpAmounts[0], Played().powerUpAmounts[0] + 2);
+    EXPECT_THAT(joined.deliveredPurchases, ElementsAre("sale-1", "sale-7"));
+  }
 }
 
 TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsOnce) {
