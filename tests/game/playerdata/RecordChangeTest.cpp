@@ -1,7 +1,6 @@
 #include <functional>
 
 #include <fmt/ranges.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
