@@ -94,6 +94,19 @@ class SeedTest : public ServicesTest {
 
   fs::path Seed() const { return folder_ / "seed"; }
 
+  // A folder with the services of the seed and the phones "a" and "b", each with the seed's data.
+  fs::path TwoPhones(const std::string& name) const {
+    const fs::path folder = folder_ / name;
+    fs::create_directories(folder / "a");
+    fs::create_directories(folder / "b");
+    fs::copy(Seed() / "services", folder / "services", fs::copy_options::recursive);
+    for (const char* phone : {"a", "b"}) {
+      fs::copy(Seed() / "data", folder / phone / "data", fs::copy_options::recursive);
+      fs::create_directory_symlink("../services", folder / phone / "services");
+    }
+    return folder;
+  }
+
   fs::path folder_;
 };
 

@@ -38,19 +38,6 @@ class TwoPhonesTest : public kills::SeedTest, public testing::WithParamInterface
     phone.Kill();
   }
 
-  // A folder with the services of the seed and the phones "a" and "b", each with the seed's data.
-  fs::path TwoPhones(const std::string& name) const {
-    const fs::path folder = folder_ / name;
-    fs::create_directories(folder / "a");
-    fs::create_directories(folder / "b");
-    fs::copy(Seed() / "services", folder / "services", fs::copy_options::recursive);
-    for (const char* phone : {"a", "b"}) {
-      fs::copy(Seed() / "data", folder / phone / "data", fs::copy_options::recursive);
-      fs::create_directory_symlink("../services", folder / phone / "services");
-    }
-    return folder;
-  }
-
   // What one phone of its own holds once it has made these runs one after the other on a copy of the seed.
   Holdings OnOnePhone(const std::vector<Flags>& runs) const {
     const fs::path alone = kills::CopyOfTheSeed(folder_, "alone");

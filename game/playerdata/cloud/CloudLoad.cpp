@@ -40,24 +40,26 @@ Routine WaitForRemoteDefaults() {
   while (!RemoteManager::IsReady() && Time::Game() <= deadline) co_await NextFrame();
 }
 
-// What the transaction makes of the cloud's record. A piece of it that cannot be read, as another client could write
-// it, takes the phone's value once the changes are applied: a counter the phone changed comes out as the phone holds
-// it, not as its step from nothing, and the record goes back whole. One that cannot be read at all is left as it
-// stands, for nobody knows what it holds.
-std::string WithChanges(const std::optional<std::string>& stored, const std::vector<std::string>& changes,
+// What the transaction makes of the cloud's record, and of the changes applied beside it. A piece of the record that
+// cannot be read, as another client could write it, takes the phone's value once the changes are applied: a counter
+// the phone changed comes out as the phone holds it, not as its step from nothing, and the record goes back whole.
+// One that cannot be read at all is left as it stands, for nobody knows what it holds.
+std::string WithChanges(const std::optional<std::string>& stored, const RecordChange::Batch& batch,
                         const UserFirebaseDatabase& whole) {
   std::optional<UserFirebaseDatabase> cloud;
   std::vector<CloudJson::Unread> unread;
+  AppliedChanges applied;
   if (stored) {
     std::optional<CloudJson::ReadRecord> read = CloudJson::ReadEachField(*stored);
     if (!read) return *stored;
     cloud = UserFirebaseDatabase::MergeCopy(std::move(read->record));
     unread = std::move(read->unread);
+    applied = AppliedChanges::In(*stored);
   }
-  UserFirebaseDatabase changed = RecordChange::ApplyOnce(std::move(cloud), changes, whole);
+  UserFirebaseDatabase changed = RecordChange::ApplyOnce(std::move(cloud), applied, batch, whole);
   CloudJson::TakePhonesValues(changed, whole, unread);
   changed.version = std::max(changed.version, whole.version);
-  return CloudJson::Write(changed);
+  return applied.Beside(CloudJson::Write(changed));
 }
 
 // The cloud's record as the transaction left it; none when it failed.
@@ -156,8 +158,8 @@ Routine FirebaseDatabaseManager::SendChanges(std::string userID) {
   Awaited<CloudTransaction> answer;
   Service<CloudDatabase>().RunTransaction(
       UserPath(userID),
-      [changes = *changes, whole = DataManager::Record()](const std::optional<std::string>& stored) {
-        return WithChanges(stored, changes, whole);
+      [batch = *changes, whole = DataManager::Record()](const std::optional<std::string>& stored) {
+        return WithChanges(stored, batch, whole);
       },
       answer.Receiver());
   co_await AwaitAnswer(&answer, Time::Real() + kReadLimit);

@@ -77,6 +77,14 @@ void FirstRunGains::AddTime(std::string& timerText, const std::string& added) {
   timerText = timer->GetSaveData();
 }
 
+void FirstRunGains::TakeTime(std::string& timerText, const std::string& added) {
+  const std::optional<MyTimer> stretch = TimerOf(added);
+  std::optional<MyTimer> timer = TimerOf(timerText);
+  if (!stretch || !timer) return;
+  timer->Add(-std::min(stretch->ProcessTime(), timer->ProcessTime()));
+  timerText = timer->GetSaveData();
+}
+
 std::optional<std::string> FirstRunGains::TimeAdded(const std::string& before, const std::string& after) {
   const std::optional<MyTimer> is = TimerOf(after);
   if (!is || is->ProcessTime() <= TimeSpan::zero() || before == after) return std::nullopt;

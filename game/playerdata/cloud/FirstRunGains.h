@@ -21,6 +21,8 @@ void AddTo(UserFirebaseDatabase& stored, const UserFirebaseDatabase& firstRun, c
 // Time that was given, bought or won, adds up: `added` (a timer's text: when the time was given, and how much) runs on
 // from the end of `timerText` where that runs at the moment it was given, and from that moment otherwise.
 void AddTime(std::string& timerText, const std::string& added);
+// Takes back the time that `added` gave, as far as the timer holds it.
+void TakeTime(std::string& timerText, const std::string& added);
 // The time given between two texts of one timer, as AddTime takes it; none when none was given.
 std::optional<std::string> TimeAdded(const std::string& before, const std::string& after);
 // Each free tip box counts on its own, so those given join the others; those that have run out go.

@@ -18,6 +18,8 @@ constexpr char kFirstRun[] = "firstRun";
 constexpr char kCarriedOver[] = "carriedOver";
 // The fresh record that a first run began with.
 constexpr char kStart[] = "start";
+// The changes of the deliveries that a first run made, without their ids.
+constexpr char kDeliveries[] = "deliveries";
 // The best-score lists that a change sets as they stand.
 constexpr char kReset[] = "reset";
 // Where a trophy's value ([questID, tier, value]) and the quest's ([questID, value]) stand: what comes before it is
@@ -42,20 +44,8 @@ bool Holds(const std::vector<T>& list, const T& entry) {
   return std::ranges::find(list, entry) != list.end();
 }
 
-struct ChangeId {
-  std::string source;
-  int number = 0;
-};
-
-std::optional<ChangeId> ParseId(const std::string& id) {
-  const size_t colon = id.rfind(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == id.size()) return std::nullopt;
-  const char* end = id.data() + id.size();
-  int number = 0;
-  const auto [last, error] = std::from_chars(id.data() + colon + 1, end, number);
-  if (error != std::errc() || last != end || number < 0) return std::nullopt;
-  return ChangeId{id.substr(0, colon), number};
-}
+using RecordChange::ChangeId;
+using RecordChange::ParseId;
 
 // The change's JSON, which holds a good id; none for a text that is no change.
 std::optional<Json> ParseChange(const std::string& text) {
@@ -77,27 +67,6 @@ int LatestAmong(const std::string& source, const std::vector<std::string>& ids) 
     if (parsed && parsed->source == source) latest = std::max(latest, parsed->number);
   }
   return latest;
-}
-
-bool IsApplied(const Record& record, const ChangeId& id) {
-  return LatestAmong(id.source, record.appliedChanges) >= id.number;
-}
-
-// appliedChanges keeps one entry for each source, its latest, the sources last heard of at the end. Each run of a game
-// is a source, and a change is only ever sent again by the next start of its phone, so the oldest sources can go.
-void CountApplied(std::vector<std::string>& applied, const ChangeId& id) {
-  constexpr std::ptrdiff_t kMostSources = 100;
-  const auto same = std::ranges::find_if(applied, [&](const std::string& each) {
-    const std::optional<ChangeId> parsed = ParseId(each);
-    return parsed && parsed->source == id.source;
-  });
-  int latest = id.number;
-  if (same != applied.end()) {
-    latest = std::max(latest, ParseId(*same)->number);
-    applied.erase(same);
-  }
-  applied.push_back(RecordChange::Id(id.source, latest));
-  if (std::ssize(applied) > kMostSources) applied.erase(applied.begin(), applied.end() - kMostSources);
 }
 
 // A counter never goes below 0.
@@ -337,9 +306,67 @@ bool IsDeliveredAlready(const Record& record, const Json& change) {
                              [&](const std::string& mark) { return Holds(record.deliveredPurchases, mark); });
 }
 
+// Takes back from a record what a change added to its counters and its time.
+struct TakingBack {
+  Record& record;
+  const Json& change;
+
+  void Counter(const char* name, int Record::* field, int most = INT32_MAX) {
+    if (const auto step = change.find(name); step != change.end()) AddStep(record.*field, -step->get<int64_t>(), most);
+  }
+
+  void Counters(const char* name, std::vector<int> Record::* field) {
+    const auto found = change.find(name);
+    if (found == change.end()) return;
+    const auto steps = FromJson<std::vector<int64_t>>(*found);
+    std::vector<int>& counts = record.*field;
+    for (size_t kind = 0; kind < steps.size() && kind < counts.size(); ++kind) AddStep(counts[kind], -steps[kind]);
+  }
+
+  void AddedTime(const char* name, std::string Record::* field) {
+    if (const auto added = change.find(name); added != change.end()) {
+      FirstRunGains::TakeTime(record.*field, added->get<std::string>());
+    }
+  }
+
+  void AddedBoxes(const char* name, std::vector<FreeTipBoxInfo> Record::* field) {
+    if (const auto added = change.find(name); added != change.end()) {
+      for (const FreeTipBoxInfo& box : FromJson<std::vector<FreeTipBoxInfo>>(*added)) {
+        if (const auto same = std::ranges::find(record.*field, box); same != (record.*field).end()) {
+          (record.*field).erase(same);
+        }
+      }
+    }
+  }
+
+  // What is owned, best or ends later adds nothing a second time, and neither does a trophy or the quest, which a
+  // first run moves on only where it is ahead.
+  void Owned(const char* /*name*/, auto /*field*/) {}
+  void Best(const char* /*name*/, auto /*field*/) {}
+  void LaterEnd(const char* /*name*/, auto /*field*/) {}
+  void Trophies(const char* /*name*/) {}
+  void Quest(const char* /*name*/) {}
+  void Value(const char* /*name*/, auto /*field*/) {}
+};
+
+// A store that was not told of a delivery offers it again, to another phone of the account too, which delivers it in
+// its first run. The goods of each such delivery that the account's record holds already are not the run's gains.
+Record WithoutGoodsHeld(Record played, const Record& record, const Json& change) {
+  const auto deliveries = change.find(kDeliveries);
+  if (deliveries == change.end()) return played;
+  RecordJson::Require(deliveries->is_array(), "expected a list");
+  for (const Json& delivery : *deliveries) {
+    if (!IsDeliveredAlready(record, delivery)) continue;
+    Log::Info("Purchase already delivered on another phone => left out of the first run's gains");
+    TakingBack back{played, delivery};
+    ForEachField(back);
+  }
+  return played;
+}
+
 // A first run that does not tell its start began, as the first did, from the built-in counts.
 void ApplyFirstRun(Record& record, const Json& change) {
-  const auto played = FromJson<Record>(change.at(kFirstRun));
+  const Record played = WithoutGoodsHeld(FromJson<Record>(change.at(kFirstRun)), record, change);
   const auto start = change.find(kStart);
   record.KeepGainsOf(played);
   FirstRunGains::AddTo(
@@ -350,7 +377,6 @@ void ApplyFirstRun(Record& record, const Json& change) {
 // The phone's values go over the record's, which keeps only what can never be lost again.
 void ApplyCarriedOver(Record& record, Record carried) {
   carried.KeepGainsOf(record);
-  carried.appliedChanges = std::move(record.appliedChanges);
   record = std::move(carried);
 }
 
@@ -376,7 +402,7 @@ std::optional<Json> ReadChange(const std::string& text) {
   return change;
 }
 
-ChangeId IdIn(const Json& change) { return *ParseId(change.at("id").get<std::string>()); }
+std::string IdIn(const Json& change) { return change.at("id").get<std::string>(); }
 
 // `record` with the change applied; none, logged, for a change whose fields cannot be read.
 std::optional<Record> Applied(Record record, const Json& change) {
@@ -389,11 +415,9 @@ std::optional<Record> Applied(Record record, const Json& change) {
   }
 }
 
-// A change that carries a whole record; which changes the cloud has applied is the cloud's own to know.
+// A change that carries a whole record.
 Json WholeRecord(const char* kind, const UserFirebaseDatabase& played, const std::string& id) {
-  UserFirebaseDatabase whole = played;
-  whole.appliedChanges.clear();
-  return Json{{"id", id}, {kind, ToJson(whole)}};
+  return Json{{"id", id}, {kind, ToJson(played)}};
 }
 
 }  // namespace
@@ -408,9 +432,15 @@ std::optional<std::string> RecordChange::Between(const UserFirebaseDatabase& bef
 }
 
 std::string RecordChange::FirstRun(const UserFirebaseDatabase& played, const UserFirebaseDatabase& start,
-                                   const std::string& id) {
+                                   const std::vector<std::string>& deliveries, const std::string& id) {
   Json change = WholeRecord(kFirstRun, played, id);
   change[kStart] = ToJson(start);
+  for (const std::string& text : deliveries) {
+    std::optional<Json> delivery = ReadChange(text);
+    if (!delivery) continue;
+    delivery->erase("id");
+    change[kDeliveries].push_back(std::move(*delivery));
+  }
   return ToText(change);
 }
 
@@ -420,16 +450,44 @@ std::string RecordChange::CarriedOver(const UserFirebaseDatabase& played, const 
 
 std::string RecordChange::Id(const std::string& source, int number) { return source + ":" + std::to_string(number); }
 
+std::optional<RecordChange::ChangeId> RecordChange::ParseId(const std::string& id) {
+  const size_t colon = id.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == id.size()) return std::nullopt;
+  const char* end = id.data() + id.size();
+  int number = 0;
+  const auto [last, error] = std::from_chars(id.data() + colon + 1, end, number);
+  if (error != std::errc() || last != end || number < 0) return std::nullopt;
+  return ChangeId{id.substr(0, colon), number};
+}
+
 std::string RecordChange::IdOf(const std::string& change) {
   const std::optional<Json> parsed = ParseChange(change);
   return parsed ? parsed->at("id").get<std::string>() : "";
 }
 
 int RecordChange::LatestNumber(const std::string& source, const std::vector<std::string>& changes,
-                               const UserFirebaseDatabase& record) {
-  std::vector<std::string> ids = record.appliedChanges;
+                               const std::vector<std::string>& answered) {
+  std::vector<std::string> ids = answered;
   for (const std::string& change : changes) ids.push_back(IdOf(change));
   return LatestAmong(source, ids);
+}
+
+std::vector<std::string> RecordChange::WithAnswered(std::vector<std::string> answered,
+                                                    const std::vector<std::string>& changes) {
+  for (const std::string& change : changes) {
+    const std::optional<ChangeId> id = ParseId(IdOf(change));
+    if (!id) continue;
+    const auto same = std::ranges::find_if(answered, [&](const std::string& each) {
+      const std::optional<ChangeId> parsed = ParseId(each);
+      return parsed && parsed->source == id->source;
+    });
+    if (same == answered.end()) {
+      answered.push_back(Id(id->source, id->number));
+    } else {
+      *same = Id(id->source, std::max(id->number, ParseId(*same)->number));
+    }
+  }
+  return answered;
 }
 
 UserFirebaseDatabase RecordChange::Apply(UserFirebaseDatabase record, const std::string& text) {
@@ -439,23 +497,22 @@ UserFirebaseDatabase RecordChange::Apply(UserFirebaseDatabase record, const std:
   return changed ? std::move(*changed) : record;
 }
 
-UserFirebaseDatabase RecordChange::ApplyOnce(std::optional<UserFirebaseDatabase> cloud,
-                                             const std::vector<std::string>& changes,
-                                             const UserFirebaseDatabase& whole) {
+UserFirebaseDatabase RecordChange::ApplyOnce(std::optional<UserFirebaseDatabase> cloud, AppliedChanges& applied,
+                                             const Batch& batch, const UserFirebaseDatabase& whole) {
+  applied.Forget(batch.answered, batch.sentAt);
   if (!cloud) {
-    UserFirebaseDatabase record = whole;
-    for (const std::string& text : changes) {
-      if (const std::optional<Json> change = ReadChange(text)) CountApplied(record.appliedChanges, IdIn(*change));
+    for (const std::string& text : batch.changes) {
+      if (const std::optional<Json> change = ReadChange(text)) applied.Count(IdIn(*change), batch.sentAt);
     }
-    return record;
+    return whole;
   }
   UserFirebaseDatabase record = std::move(*cloud);
-  for (const std::string& text : changes) {
+  for (const std::string& text : batch.changes) {
     const std::optional<Json> change = ReadChange(text);
-    if (!change || IsApplied(record, IdIn(*change))) continue;
+    if (!change || applied.Holds(IdIn(*change))) continue;
     if (std::optional<UserFirebaseDatabase> changed = Applied(record, *change)) {
       record = std::move(*changed);
-      CountApplied(record.appliedChanges, IdIn(*change));
+      applied.Count(IdIn(*change), batch.sentAt);
     }
   }
   return record;

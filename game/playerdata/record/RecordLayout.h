@@ -50,10 +50,12 @@ struct Layout<UserSave> : OptionalFields {
     field("unconfirmedPurchases", record.unconfirmedPurchases);
     field("unreportedSales", record.unreportedSales);
     field("unsentChanges", record.unsentChanges);
+    field("answeredChanges", record.answeredChanges);
+    field("firstRunDeliveries", record.firstRunDeliveries);
   }
   // Newer than the first players' records, so each is left out while it is empty: see IsLeftOut.
-  static constexpr std::array<std::string_view, 3> kLeftOutWhenEmpty{"unconfirmedPurchases", "unreportedSales",
-                                                                     "unsentChanges"};
+  static constexpr std::array<std::string_view, 5> kLeftOutWhenEmpty{
+      "unconfirmedPurchases", "unreportedSales", "unsentChanges", "answeredChanges", "firstRunDeliveries"};
 };
 
 template <>
@@ -79,11 +81,9 @@ struct Layout<UserFirebaseDatabase> : OptionalFields {
     field("infiniteHeartTimeInfo", record.infiniteHeartTimeInfo);
     field("deliveredPurchases", record.deliveredPurchases);
     field("boughtOffers", record.boughtOffers);
-    field("appliedChanges", record.appliedChanges);
   }
   // Newer than the first players' records, so each is left out while it is empty: see IsLeftOut.
-  static constexpr std::array<std::string_view, 3> kLeftOutWhenEmpty{"deliveredPurchases", "boughtOffers",
-                                                                     "appliedChanges"};
+  static constexpr std::array<std::string_view, 2> kLeftOutWhenEmpty{"deliveredPurchases", "boughtOffers"};
 };
 
 template <>

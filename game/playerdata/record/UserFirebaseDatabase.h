@@ -57,7 +57,4 @@ struct UserFirebaseDatabase {
   std::vector<std::string> deliveredPurchases;
   // The product ids of the limited-time offers that the player bought, each of which sells once.
   std::vector<std::string> boughtOffers;
-  // Which changes sent from the phones this record holds: for each source of changes, "<source>:<number>" of its
-  // latest. A change sent again, after a kill say, is then applied once.
-  std::vector<std::string> appliedChanges;
 };

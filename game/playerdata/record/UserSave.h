@@ -36,4 +36,10 @@ struct UserSave {
   std::vector<std::string> unreportedSales;
   // The changes to the cloud's record that the cloud has not confirmed yet, as RecordChange texts, oldest first.
   std::vector<std::string> unsentChanges;
+  // For each source of changes that the cloud has answered and whose answer this record holds, the id of the latest
+  // change of it: the cloud forgets them once a later transaction tells it so (RecordChange::Batch::answered).
+  std::vector<std::string> answeredChanges;
+  // The changes of the purchases delivered while the record was nobody's, or its first run's: the first run's change
+  // carries them.
+  std::vector<std::string> firstRunDeliveries;
 };

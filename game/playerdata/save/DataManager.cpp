@@ -168,6 +168,8 @@ void DataManager::OnLateFrame() {
 
 void DataManager::SaveOnce(const std::function<void()>& changes) {
   if (heldSaves_ == 0) SealChange();
+  std::optional<UserFirebaseDatabase> before;
+  if (heldSaves_ == 0 && IsFirstRunsPlay()) before = Record();
   ++heldSaves_;
   try {
     changes();
@@ -176,6 +178,7 @@ void DataManager::SaveOnce(const std::function<void()>& changes) {
     throw;
   }
   if (--heldSaves_ > 0) return;
+  if (before) KeepFirstRunDelivery(*before);
   Save();
   SealChange();
 }

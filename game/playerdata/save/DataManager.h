@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/playerdata/cloud/RecordChange.h"
 #include "game/playerdata/record/UserSave.h"
 
 // Owns the player's record. It reads the save file when it is created, which must be after RemoteManager. Nothing is
@@ -66,10 +67,10 @@ class DataManager : public Component {
   bool TakeAccount(const std::string& userID);
   // The record's unsent changes, none of which changes after this: what the cloud is sent. None while the file is
   // behind the record, for the cloud may only hear of what the phone holds.
-  std::optional<std::vector<std::string>> ChangesToSend();
-  // The cloud took the changes `sent` of `userID`'s record and holds `cloud` now: the record becomes that, with the
+  std::optional<RecordChange::Batch> ChangesToSend();
+  // The cloud took the batch `sent` of `userID`'s record and holds `cloud` now: the record becomes that, with the
   // changes made since.
-  void TookChanges(const std::string& userID, const std::vector<std::string>& sent, UserFirebaseDatabase cloud);
+  void TookChanges(const std::string& userID, const RecordChange::Batch& sent, UserFirebaseDatabase cloud);
   // Whether the cloud has been sent, and has taken, everything this record did.
   bool IsSent() const { return UserData && UserData->unsentChanges.empty(); }
 
@@ -101,6 +102,8 @@ class DataManager : public Component {
   void SealChange();
   void AddChange(const std::string& change);
   void StartChangesAfresh();
+  bool IsFirstRunsPlay() const;
+  void KeepFirstRunDelivery(const UserFirebaseDatabase& before);
   std::string NextChangeId(const UserSave& record);
   std::optional<UserSave> OwnRecordOf(const std::string& userID);
   static std::optional<UserSave> ReadAccount(const std::string& userID);

@@ -15,7 +15,7 @@
 // record copied to another phone, with its folder, must not number its changes as the first phone does.
 std::string DataManager::NextChangeId(const UserSave& record) {
   if (changeSource_.empty()) changeSource_ = Service<Device>().UniqueId();
-  const int latest = RecordChange::LatestNumber(changeSource_, record.unsentChanges, record.UserFirebaseDatabase);
+  const int latest = RecordChange::LatestNumber(changeSource_, record.unsentChanges, record.answeredChanges);
   return RecordChange::Id(changeSource_, latest + 1);
 }
 
@@ -29,7 +29,8 @@ void DataManager::CaptureChange() {
   UserSave& user = User();
   if (!user.HasUserID()) return;
   if (std::exchange(isChangeOpen_, false)) user.unsentChanges.pop_back();
-  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, firstRunStart_, NextChangeId(user))
+  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, firstRunStart_,
+                                                     user.firstRunDeliveries, NextChangeId(user))
                             : RecordChange::Between(changedFrom_, user.UserFirebaseDatabase, NextChangeId(user));
   if (!change) return;
   user.unsentChanges.push_back(std::move(*change));
@@ -40,6 +41,19 @@ void DataManager::CaptureChange() {
 void DataManager::SealChange() {
   CaptureChange();
   if (!isFirstRun_) StartChangesAfresh();
+}
+
+// What is played now joins the account as a first run's gains.
+bool DataManager::IsFirstRunsPlay() const { return !User().HasUserID() || isFirstRun_; }
+
+// A first run's change is the whole record, so a delivery in it is kept apart as well: the cloud may hold that purchase
+// already, from another phone to which the store offered it too.
+void DataManager::KeepFirstRunDelivery(const UserFirebaseDatabase& before) {
+  const auto isNew = [&](const std::string& mark) { return std::ranges::count(before.deliveredPurchases, mark) == 0; };
+  if (std::ranges::none_of(Record().deliveredPurchases, isNew)) return;
+  if (auto delivery = RecordChange::Between(before, Record(), RecordChange::Id("delivery", 0))) {
+    User().firstRunDeliveries.push_back(std::move(*delivery));
+  }
 }
 
 void DataManager::AddChange(const std::string& change) {
@@ -61,6 +75,7 @@ bool DataManager::TakeAccount(const std::string& userID) {
   }
   Retries::Succeeded(kReading);
   SealChange();
+  if (user.HasUserID()) user.firstRunDeliveries.clear();  // its first run's change, if any, holds them now
   const bool beginsAfresh = !own;
   if (user.HasUserID()) {
     Log::Info("DataManager => {}'s record goes beside the save, and {}'s is in play", user.UserID, userID);
@@ -68,8 +83,9 @@ bool DataManager::TakeAccount(const std::string& userID) {
     if (beginsAfresh) firstRunStart_ = user.UserFirebaseDatabase;
   } else if (own) {
     Log::Info("DataManager => The play of nobody's record joins {}'s own", userID);
-    const UserFirebaseDatabase played = std::exchange(user, std::move(*own)).UserFirebaseDatabase;
-    AddChange(RecordChange::FirstRun(played, firstRunStart_, NextChangeId(user)));
+    const UserSave played = std::exchange(user, std::move(*own));
+    AddChange(RecordChange::FirstRun(played.UserFirebaseDatabase, firstRunStart_, played.firstRunDeliveries,
+                                     NextChangeId(user)));
   }
   user.UserID = userID;
   // A record that began without the account's joins it as a first run.
@@ -95,20 +111,29 @@ std::optional<UserSave> DataManager::ReadAccount(const std::string& userID) {
   return std::nullopt;
 }
 
-std::optional<std::vector<std::string>> DataManager::ChangesToSend() {
+std::optional<RecordChange::Batch> DataManager::ChangesToSend() {
   if (IsHolding() || !Save()) return std::nullopt;
   isFirstRun_ = false;
   StartChangesAfresh();
-  return User().unsentChanges;
+  UserSave& user = User();
+  user.firstRunDeliveries.clear();  // the first run's change, saved, holds them
+  const auto now = std::chrono::floor<std::chrono::seconds>(Time::Now()).time_since_epoch().count();
+  return RecordChange::Batch{user.unsentChanges, user.answeredChanges, now};
 }
 
-void DataManager::TookChanges(const std::string& userID, const std::vector<std::string>& sent,
-                              UserFirebaseDatabase cloud) {
+// The answer reaches the save together with what it answered: the changes sent go, and the phone, which never sends
+// them again, names their sources in its next transaction, so that the cloud forgets them.
+void DataManager::TookChanges(const std::string& userID, const RecordChange::Batch& sent, UserFirebaseDatabase cloud) {
   UserSave& user = User();
   if (user.UserID != userID) return;  // the record went aside meanwhile; it sends them again, and they count once
   SealChange();
   isFirstRun_ = false;
-  std::erase_if(user.unsentChanges, [&](const std::string& change) { return std::ranges::count(sent, change) > 0; });
+  const auto wasSent = [](const std::vector<std::string>& list) {
+    return [&list](const std::string& each) { return std::ranges::count(list, each) > 0; };
+  };
+  std::erase_if(user.unsentChanges, wasSent(sent.changes));
+  std::erase_if(user.answeredChanges, wasSent(sent.answered));
+  user.answeredChanges = RecordChange::WithAnswered(std::move(user.answeredChanges), sent.changes);
   for (const std::string& change : user.unsentChanges) cloud = RecordChange::Apply(std::move(cloud), change);
   const UserFirebaseDatabase was = std::exchange(user.UserFirebaseDatabase, std::move(cloud));
   StartChangesAfresh();

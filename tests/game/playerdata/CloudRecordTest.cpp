@@ -16,12 +16,6 @@ using testing::UnorderedElementsAre;
 
 class CloudRecordTest : public PlayerTest {
  protected:
-  // Which phones' changes a record holds tells nothing of what the player has.
-  static UserFirebaseDatabase Played(UserFirebaseDatabase record) {
-    record.appliedChanges.clear();
-    return record;
-  }
-
   void LaunchOver(const std::string& storedRecord) {
     Launch([&](Sandbox& services) { services.SetCloudValue(UserPath(), storedRecord); });
   }
@@ -46,12 +40,12 @@ TEST_F(CloudRecordTest, EveryFieldComesBackOnANewPhone) {
   Record().freeTipBox = {{"02/03/2026 12:00:00@02:00:00", 3}};
   DataManager::Instance->Save();
   phone.Frames(5);
-  const UserFirebaseDatabase played = Played(Record());
+  const UserFirebaseDatabase played = Record();
 
   ChangePhone();
   Launch();
-  EXPECT_EQ(CloudJson::Write(Played(*Cloud()->UserFirebaseDatabase)), CloudJson::Write(played));
-  EXPECT_EQ(CloudJson::Write(Played(Record())), CloudJson::Write(played));
+  EXPECT_EQ(CloudJson::Write(*Cloud()->UserFirebaseDatabase), CloudJson::Write(played));
+  EXPECT_EQ(CloudJson::Write(Record()), CloudJson::Write(played));
   EXPECT_EQ(OnDisk().UserFirebaseDatabase.coin, 120);
   EXPECT_EQ(OnDisk().UserID, Sandbox::CloudUserId("player"));
 }
@@ -255,9 +249,9 @@ TEST_F(CloudRecordTest, EachAccountOnAPhoneHasARecordOfItsOwn) {
   };
   // As on a phone of its own.
   Launch();
-  const UserFirebaseDatabase newPlayers = Played(Record());
+  const UserFirebaseDatabase newPlayers = Record();
   const auto expectANewPlayersRecord = [&] {
-    EXPECT_EQ(CloudJson::Write(Played(Record())), CloudJson::Write(newPlayers));
+    EXPECT_EQ(CloudJson::Write(Record()), CloudJson::Write(newPlayers));
     EXPECT_EQ(DataManager::User().UserID, Sandbox::CloudUserId(phone.services.account));
     EXPECT_EQ(InCloud("coin"), 0);
     EXPECT_EQ(InCloud("iap"), json::array());

@@ -1,10 +1,12 @@
 #include <functional>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/util/MyTimer.h"
+#include "game/playerdata/cloud/CloudJson.h"
 #include "game/playerdata/cloud/RecordChange.h"
 #include "game/playerdata/remote/RemoteValues.h"
 #include "tests/support/EngineTest.h"
@@ -50,8 +52,21 @@ class RecordChangeTest : public EngineTest {
     record.freeTipBox = {{Ending(1h), 3}};
     record.nextHeartTimeInfo = Ending(20min);
     record.deliveredPurchases = {"sale-1"};
-    record.appliedChanges = {"tablet:4"};
     return record;
+  }
+
+  // The cloud's record after a transaction of these changes; `applied` holds the tablet's change 4 at first.
+  Record Sent(std::optional<Record> cloud, const std::vector<std::string>& changes, const Record& whole = {}) {
+    return RecordChange::ApplyOnce(std::move(cloud), applied, {changes, {}, kNow}, whole);
+  }
+
+  static constexpr int64_t kNow = 1'800'000'000;
+  AppliedChanges applied = Holding({"tablet:4"});
+
+  static AppliedChanges Holding(const std::vector<std::string>& ids) {
+    AppliedChanges holding;
+    for (const std::string& id : ids) holding.Count(id, kNow);
+    return holding;
   }
 
   static Record Edited(Record record, const Edit& edit) {
@@ -69,7 +84,6 @@ class RecordChangeTest : public EngineTest {
     std::ranges::sort(record.ownedTipBox);
     std::ranges::sort(record.deliveredPurchases);
     std::ranges::sort(record.boughtOffers);
-    std::ranges::sort(record.appliedChanges);
     std::ranges::sort(record.achievements, {}, &CapsuleList<int>::data);
     std::ranges::sort(record.eventScores, {}, &EventScoreList::eventName);
     std::ranges::sort(record.freeTipBox, {}, [](const FreeTipBoxInfo& box) { return std::tie(box.type, box.time); });
@@ -123,14 +137,13 @@ TEST_F(RecordChangeTest, TheChangeBetweenTwoRecordsTurnsTheFirstIntoTheSecond) {
   }
 }
 
-TEST_F(RecordChangeTest, AChangeCarriesOnlyTheFieldsThatDifferAndNeverTheAppliedChanges) {
+TEST_F(RecordChangeTest, AChangeCarriesOnlyTheFieldsThatDiffer) {
   const Record before = Played();
   const json change = json::parse(Change(before, [](Record& record) { record.coin += 5; }, "phone:3"));
   EXPECT_EQ(change, json({{"id", "phone:3"}, {"coin", 5}}));
   EXPECT_EQ(RecordChange::IdOf(change.dump()), "phone:3");
 
   EXPECT_FALSE(RecordChange::Between(before, before, "phone:4"));
-  EXPECT_FALSE(RecordChange::Between(before, Edited(before, [](Record& r) { r.appliedChanges = {"phone:9"}; }), "x:1"));
 }
 
 TEST_F(RecordChangeTest, EachStepStopsAtItsEndsAndMeetsTheRecordWhereItStands) {
@@ -217,8 +230,10 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
       },
       "phone:1");
 
-  const Record tabletFirst = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {tablet}, {}), {phone}, {});
-  const Record phoneFirst = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {phone}, {}), {tablet}, {});
+  const Record tabletFirst = Sent(Sent(base, {tablet}), {phone});
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:5", "phone:1"));
+  applied = Holding({"tablet:4"});
+  const Record phoneFirst = Sent(Sent(base, {phone}), {tablet});
   EXPECT_EQ(Sorted(tabletFirst), Sorted(phoneFirst));
 
   EXPECT_EQ(tabletFirst.coin, base.coin + 90);
@@ -237,7 +252,6 @@ TEST_F(RecordChangeTest, TwoPhonesChangesFromOneRecordAddUpInEitherOrder) {
       Sorted(tabletFirst).freeTipBox,
       ElementsAre(FreeTipBoxInfo{Ending(30min), 1}, FreeTipBoxInfo{Ending(1h), 3}, FreeTipBoxInfo{Ending(2h), 3}));
   EXPECT_THAT(tabletFirst.boughtOffers, ElementsAre("OFFER_VALENTINE"));
-  EXPECT_THAT(tabletFirst.appliedChanges, ElementsAre("tablet:5", "phone:1"));
 }
 
 TEST_F(RecordChangeTest, AChangeSentAgainIsAppliedOnceAndALaterOneOnTopOfIt) {
@@ -245,19 +259,19 @@ TEST_F(RecordChangeTest, AChangeSentAgainIsAppliedOnceAndALaterOneOnTopOfIt) {
   const std::string first = Change(cloud, [](Record& r) { r.coin += 10; }, "phone:1");
   const std::string second =
       Change(Edited(cloud, [](Record& r) { r.coin += 10; }), [](Record& r) { r.powerUpAmounts[0] += 2; }, "phone:2");
-  cloud = RecordChange::ApplyOnce(cloud, {first}, {});
+  cloud = Sent(cloud, {first});
   // Killed before it heard that the cloud took the first, the phone sends both again.
-  cloud = RecordChange::ApplyOnce(cloud, {first, second}, {});
-  cloud = RecordChange::ApplyOnce(cloud, {first, second}, {});
+  cloud = Sent(cloud, {first, second});
+  cloud = Sent(cloud, {first, second});
   EXPECT_EQ(cloud.coin, Played().coin + 10);
   EXPECT_EQ(cloud.powerUpAmounts[0], Played().powerUpAmounts[0] + 2);
-  EXPECT_THAT(cloud.appliedChanges, ElementsAre("tablet:4", "phone:2"));
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:4", "phone:2"));
 
   EXPECT_EQ(RecordChange::Id("phone", 3), "phone:3");
-  EXPECT_EQ(RecordChange::LatestNumber("phone", {}, cloud), 2);
-  EXPECT_EQ(RecordChange::LatestNumber("phone", {first, second}, Played()), 2);
-  EXPECT_EQ(RecordChange::LatestNumber("tablet", {first}, cloud), 4);
-  EXPECT_EQ(RecordChange::LatestNumber("watch", {first, second}, cloud), 0);
+  EXPECT_EQ(RecordChange::LatestNumber("phone", {}, {"phone:2"}), 2);
+  EXPECT_EQ(RecordChange::LatestNumber("phone", {first, second}, {}), 2);
+  EXPECT_EQ(RecordChange::LatestNumber("tablet", {first}, {"tablet:4"}), 4);
+  EXPECT_EQ(RecordChange::LatestNumber("watch", {first, second}, {"tablet:4"}), 0);
 }
 
 TEST_F(RecordChangeTest, WhereTheCloudHoldsNoRecordThePhonesBecomesItWithItsChangesCounted) {
@@ -265,8 +279,9 @@ TEST_F(RecordChangeTest, WhereTheCloudHoldsNoRecordThePhonesBecomesItWithItsChan
   const Edit spend = [](Record& r) { r.coin -= 5; };
   const std::vector<std::string> changes = {Change(whole, spend, "phone:1"), "damaged", Change(whole, spend, "phone:2"),
                                             Change(whole, spend, "laptop:7")};
-  const Record record = RecordChange::ApplyOnce(std::nullopt, changes, whole);
-  EXPECT_EQ(record, Edited(whole, [](Record& r) { r.appliedChanges = {"tablet:4", "phone:2", "laptop:7"}; }));
+  applied = {};
+  EXPECT_EQ(Sent(std::nullopt, changes, whole), whole);
+  EXPECT_THAT(applied.Ids(), ElementsAre("phone:2", "laptop:7"));
 }
 
 TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
@@ -280,12 +295,10 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   played.boughtOffers = {"OFFER_VALENTINE"};
   played.achievements = {{{1, 0, 7}}, {{4, 0, 2}}};
   played.infiniteHeartTimeInfo = Ending(2h);
-  played.appliedChanges = {"phone:3"};
-  const std::string change = RecordChange::FirstRun(played, start, "phone:4");
-  EXPECT_FALSE(json::parse(change)["firstRun"].contains("appliedChanges"));
+  const std::string change = RecordChange::FirstRun(played, start, {}, "phone:4");
 
   const Record account = Edited(Played(), [](Record& r) { r.infiniteHeartTimeInfo = Ending(1h); });
-  const Record joined = RecordChange::ApplyOnce(account, {change}, {});
+  const Record joined = Sent(account, {change});
   EXPECT_EQ(joined.coin, account.coin + 40);
   EXPECT_THAT(joined.powerUpAmounts, ElementsAre(3, 5, 3));
   EXPECT_EQ(joined.heart, account.heart);
@@ -296,17 +309,90 @@ TEST_F(RecordChangeTest, AFirstRunJoinsTheAccountsRecordWithItsGains) {
   EXPECT_THAT(joined.achievements,
               ElementsAre(CapsuleList<int>{{1, 0, 7}}, CapsuleList<int>{{2, 1, 5}}, CapsuleList<int>{{4, 0, 2}}));
   EXPECT_EQ(joined.infiniteHeartTimeInfo, Ending(3h));
-  EXPECT_THAT(joined.appliedChanges, ElementsAre("tablet:4", "phone:4"));
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:4", "phone:4"));
 
   // A run that began with more, from the remote values of its day, gains only what it has beyond that.
   const Record richer = Record::Fresh(kVersion, {.powerUpMouth = 5, .powerUpPan = 5, .powerUpMagicHat = 5});
   Record spent = richer;
   spent.powerUpAmounts = {4, 6, 5};
-  EXPECT_THAT(RecordChange::ApplyOnce(account, {RecordChange::FirstRun(spent, richer, "phone:5")}, {}).powerUpAmounts,
+  EXPECT_THAT(Sent(account, {RecordChange::FirstRun(spent, richer, {}, "phone:5")}).powerUpAmounts,
               ElementsAre(3, 4, 3));
 
   // Where the account has no record yet, the run's own record becomes it.
-  EXPECT_THAT(RecordChange::ApplyOnce(std::nullopt, {change}, played).appliedChanges, ElementsAre("phone:4"));
+  applied = {};
+  EXPECT_EQ(Sent(std::nullopt, {change}, played), played);
+  EXPECT_THAT(applied.Ids(), ElementsAre("phone:4"));
+}
+
+// A phone killed after the cloud took its change, before it saved the answer, sends it again at its next start,
+// however many runs of other phones came between; the cloud forgets it only once that phone says it has the answer,
+// and forgets a phone that never comes back after a year.
+TEST_F(RecordChangeTest, AChangeStaysAppliedUntilItsPhoneHasTheAnswerHoweverManyRunsComeBetween) {
+  Record cloud = Played();
+  const std::string purchase = Change(cloud, [](Record& r) { r.coin += 350; }, "phone:1");
+  cloud = Sent(cloud, {purchase});
+  for (int run = 0; run < 250; ++run) {
+    const std::string spent = Change(cloud, [](Record& r) { r.coin -= 1; }, fmt::format("tablet-run-{}:1", run));
+    // Each run names the run before it, whose answer it holds.
+    const std::vector<std::string> answered{fmt::format("tablet-run-{}:1", run - 1)};
+    cloud = RecordChange::ApplyOnce(cloud, applied, {{spent}, answered, kNow + run}, {});
+  }
+  EXPECT_THAT(applied.Ids(), ElementsAre("tablet:4", "phone:1", "tablet-run-249:1"));
+  cloud = RecordChange::ApplyOnce(cloud, applied, {{purchase}, {}, kNow + 300}, {});
+  EXPECT_EQ(cloud.coin, Played().coin + 350 - 250);
+
+  // Said up to an older change, the phone may still send this one.
+  const struct {
+    std::vector<std::string> answered;
+    int64_t sentAt;
+    std::vector<std::string> kept;
+  } kForgetting[] = {
+      {{"phone:0"}, kNow, {"tablet:4", "phone:1"}},
+      {{"phone:1"}, kNow, {"tablet:4"}},
+      {{"phone:7", "tablet:4"}, kNow, {}},
+      {{}, kNow + AppliedChanges::kForgottenAfterSeconds, {"tablet:4", "phone:1"}},
+      {{}, kNow + AppliedChanges::kForgottenAfterSeconds + 1, {}},
+  };
+  for (const auto& [answered, sentAt, kept] : kForgetting) {
+    applied = Holding({"tablet:4", "phone:1"});
+    RecordChange::ApplyOnce(Played(), applied, {{}, answered, sentAt}, {});
+    EXPECT_EQ(applied.Ids(), kept) << fmt::format("{} at {}", answered, sentAt - kNow);
+  }
+}
+
+TEST_F(RecordChangeTest, WhatTheCloudAppliedLiesBesideTheRecordWhereNoWriterOfItsValuesReachesIt) {
+  const std::string node = Holding({"phone:3", "tablet:4"}).Beside(R"({"coin": 5})");
+  EXPECT_EQ(json::parse(node)["coin"], 5);
+  EXPECT_THAT(AppliedChanges::In(node).Ids(), ElementsAre("phone:3", "tablet:4"));
+  EXPECT_FALSE(json::parse(CloudJson::Write(CloudJson::Read<Record>(node).value())).contains("appliedChanges"));
+  // The database may give a list back as children named by their index; and what cannot be read holds nothing.
+  const std::string children = R"({"appliedChanges": {"0": {"id": "phone:3", "heard": 1}, "1": {"id": "tablet:4"}}})";
+  EXPECT_THAT(AppliedChanges::In(children).Ids(), ElementsAre("phone:3"));
+  EXPECT_THAT(AppliedChanges::In("not json").Ids(), ElementsAre());
+}
+
+// The store offered a purchase that one phone delivered again to another in its first run: its goods are in the
+// account's record already.
+TEST_F(RecordChangeTest, AFirstRunLeavesOutTheGoodsOfADeliveryThatTheAccountsRecordHolds) {
+  const Record start = Record::Fresh(kVersion, DefaultAmounts{});
+  const Edit deliver = [](Record& r) {
+    r.coin += 350;
+    r.powerUpAmounts[0] += 2;
+    r.deliveredPurchases.push_back("sale-7");
+  };
+  Record played = Edited(start, deliver);
+  played.coin += 40;  // and won some
+  const std::string firstRun = RecordChange::FirstRun(played, start, {Change(start, deliver, "delivery:0")}, "phone:1");
+  for (const bool isHeld : {true, false}) {
+    SCOPED_TRACE(isHeld);
+    applied = {};
+    Record account = Played();
+    if (isHeld) account = Sent(account, {Change(account, deliver, "tablet:5")});
+    const Record joined = Sent(account, {firstRun});
+    EXPECT_EQ(joined.coin, Played().coin + 350 + 40);
+    EXPECT_EQ(joined.powerUpAmounts[0], Played().powerUpAmounts[0] + 2);
+    EXPECT_THAT(joined.deliveredPurchases, ElementsAre("sale-1", "sale-7"));
+  }
 }
 
 TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsOnce) {
@@ -320,11 +406,12 @@ TEST_F(RecordChangeTest, APurchaseDeliveredOnTwoPhonesOfTheAccountGivesItsGoodsO
   const std::string onPhone = Change(base, deliver, "phone:1");
   const std::string later = Change(base, [](Record& r) { r.coin += 1; }, "phone:2");
   for (const auto& [first, second] : {std::pair(onTablet, onPhone), std::pair(onPhone, onTablet)}) {
-    const Record cloud = RecordChange::ApplyOnce(RecordChange::ApplyOnce(base, {first}, {}), {second, later}, {});
+    applied = Holding({"tablet:4"});
+    const Record cloud = Sent(Sent(base, {first}), {second, later});
     EXPECT_EQ(cloud.coin, base.coin + 501);
     EXPECT_EQ(cloud.powerUpAmounts[2], base.powerUpAmounts[2] + 5);
     EXPECT_THAT(cloud.deliveredPurchases, ElementsAre("sale-1", "sale-7"));
-    EXPECT_THAT(cloud.appliedChanges, UnorderedElementsAre("tablet:5", "phone:2"));
+    EXPECT_THAT(applied.Ids(), UnorderedElementsAre("tablet:5", "phone:2"));
   }
 }
 
@@ -349,7 +436,7 @@ TEST_F(RecordChangeTest, ATextThatIsNoChangeChangesNothing) {
     SCOPED_TRACE(text);
     const int warnings = Warnings();
     EXPECT_EQ(RecordChange::Apply(record, text), record);
-    EXPECT_EQ(RecordChange::ApplyOnce(record, {text}, {}), record);
+    EXPECT_EQ(Sent(record, {text}), record);
     EXPECT_EQ(Warnings(), warnings + 2);
   }
   EXPECT_EQ(RecordChange::IdOf("coin+5"), "");

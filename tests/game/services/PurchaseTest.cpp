@@ -2,9 +2,12 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/shell/CanvasPurchaseBlocker.h"
 #include "game/foundation/util/MyTimer.h"
+#include "game/playerdata/PlayerPrefKey.h"
+#include "game/playerdata/cloud/CloudJson.h"
 #include "game/services/store/Catalogue.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "tests/support/ServicesTest.h"
@@ -85,6 +88,7 @@ class PurchaseTest : public ServicesTest {
     return steps;
   }
 
+  static std::string CloudPath() { return "Users/" + Sandbox::CloudUserId("player"); }
   static bool IsBlocked() { return Sight::IsShown(CanvasPurchaseBlocker::Instance->Object()); }
   static int Mouths() { return DataManager::Record().powerUpAmounts.at(0); }
   void ExpectOnePurchase(PurchaseState state) {
@@ -164,6 +168,39 @@ TEST_F(PurchaseTest, APurchasePaidJustBeforeAKillIsDeliveredOnce) {
     EXPECT_EQ(Wallet::Coin(), coins + 350);
     ExpectOnePurchase(PurchaseState::Consumed);
   }
+}
+
+// The store never heard that the first phone delivered the pack, so it offers it again to a new phone, whose sign-in
+// fails: that phone delivers it to a record of nobody, which joins the account as a first run once it signs in.
+TEST_F(PurchaseTest, APurchaseThatTheStoreOffersAgainToANewPhoneCountsOnceWhenThatPhoneSignsIn) {
+  OpenMenu();
+  const int coins = Wallet::Coin();
+  // The store books the purchase, but its confirmation, which follows the delivery, is lost.
+  Files::BeforeEachStep([](const std::filesystem::path& file, Files::Step) {
+    const bool isConfirmation = file.parent_path() == "ledger" && !DataManager::Record().deliveredPurchases.empty();
+    if (isConfirmation) throw std::system_error(std::make_error_code(std::errc::io_error));
+  });
+  Buy(kCoins);
+  ASSERT_TRUE(phone.WaitUntil([] { return DataManager::Instance->IsSent(); }, 0.5f));
+  ExpectOnePurchase(PurchaseState::Pending);
+
+  ChangePhone();
+  phone.Start();
+  Services().SetFault(SandboxService::GamesPlatform, Fault::Fail);
+  Scenes::Load("Intro");
+  Prefs::SetInt(PlayerPrefKey::IS_IT_FIRST_PLAY, 0);
+  Shortcuts::WaitForScene(phone, "MainMenu");
+  AddButton(kCoins);
+  phone.Advance(3);
+  ASSERT_FALSE(DataManager::User().HasUserID());
+  ASSERT_EQ(Wallet::Coin(), coins + 350);
+
+  OpenMenu();
+  phone.Advance(3);
+  const auto cloud = CloudJson::Read<UserFirebaseDatabase>(*Services().CloudValue(CloudPath()));
+  EXPECT_EQ(cloud->coin, coins + 350);
+  EXPECT_EQ(Wallet::Coin(), coins + 350);
+  ExpectOnePurchase(PurchaseState::Consumed);
 }
 
 TEST_F(PurchaseTest, APurchaseIsConfirmedOnlyOnceItIsOnDiskAndItsSaveIsTriedAgainQuietly) {
@@ -246,7 +283,7 @@ TEST_F(PurchaseTest, AKillBeforeAnyStepOfARestoreLeavesEachProductOnce) {
   int steps = 0;
   for (int kill = 0; kill <= steps; ++kill) {
     SCOPED_TRACE(kill);
-    Services().SetCloudValue("Users/" + Sandbox::CloudUserId("player"), "null");
+    Services().SetCloudValue(CloudPath(), "null");
     ChangePhone();
     OpenMenu();
     steps = KillBeforeStep(kill, [&] { PressRestore(); });

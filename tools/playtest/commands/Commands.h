@@ -52,6 +52,8 @@ struct DeliverOptions {
   float staySeconds = 0;
   // Tell every line of the log, not only the warnings and errors.
   bool verbose = false;
+  // Start the game this many times, one after the other, each run doing all of the above and then killed.
+  int runs = 1;
 };
 int DeliverPurchases(const DeliverOptions& options);
 

@@ -82,6 +82,22 @@ void TellLog(const Phone& phone, bool everything) {
   }
 }
 
+// One run of the game, from its start to all delivered.
+void PlayOnce(Phone& phone, const DeliverOptions& options) {
+  if (options.cloudRefuses) phone.Services().SetFault(SandboxService::Database, Fault::Fail);
+  Shortcuts::WaitForScene(phone, "MainMenu");
+  if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
+  if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
+  if (options.buyHearts && !BuyHearts(phone)) throw std::runtime_error("could not buy hearts " + Menus::Describe());
+  for (const std::string& id : options.products) {
+    if (!Buy(phone, id)) throw std::runtime_error("could not buy " + id + ' ' + Menus::Describe());
+  }
+  if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSecondsToDeliver)) {
+    throw std::runtime_error("the purchases were not delivered");
+  }
+  phone.Advance(options.staySeconds);
+}
+
 }  // namespace
 
 int DeliverPurchases(const DeliverOptions& options) {
@@ -96,21 +112,12 @@ int DeliverPurchases(const DeliverOptions& options) {
   phone.config.syncToDisk = true;
   phone.frameSeconds = 1.0f / 20;
   try {
-    phone.Start();
-    if (options.cloudRefuses) phone.Services().SetFault(SandboxService::Database, Fault::Fail);
-    // A step of its own in the kill tests' log of file steps: from here on the phone and its services are up.
-    std::ofstream(folder / "started") << "started\n";
-    Shortcuts::WaitForScene(phone, "MainMenu");
-    if (options.restore && !PressRestore(phone)) throw std::runtime_error("could not restore " + Menus::Describe());
-    if (options.spin && !SpinTheWheel(phone)) throw std::runtime_error("could not spin " + Menus::Describe());
-    if (options.buyHearts && !BuyHearts(phone)) throw std::runtime_error("could not buy hearts " + Menus::Describe());
-    for (const std::string& id : options.products) {
-      if (!Buy(phone, id)) throw std::runtime_error("could not buy " + id + ' ' + Menus::Describe());
+    for (int run = 0; run < options.runs; ++run) {
+      phone.Start();
+      // A step of its own in the kill tests' log of file steps: from here on the phone and its services are up.
+      if (run == 0) std::ofstream(folder / "started") << "started\n";
+      PlayOnce(phone, options);
     }
-    if (!phone.WaitUntil([&] { return IsDelivered(phone); }, kMostSecondsToDeliver)) {
-      throw std::runtime_error("the purchases were not delivered");
-    }
-    phone.Advance(options.staySeconds);
   } catch (const std::exception& error) {
     TellLog(phone, options.verbose);
     std::cerr << "playtest deliver: " << error.what() << '\n';

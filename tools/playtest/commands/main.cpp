@@ -71,6 +71,8 @@ int Run(int argc, char** argv) {
   command->add_flag("--cloud-refuses", deliver.cloudRefuses, "The cloud database refuses every read and write");
   command->add_option("--stay", deliver.staySeconds, "Play on this many seconds once all is delivered")
       ->check(CLI::NonNegativeNumber);
+  command->add_option("--runs", deliver.runs, "Start the game this many times in turn, each doing the same")
+      ->check(CLI::PositiveNumber);
   command->add_flag("--verbose", deliver.verbose, "Tell every line of the log, not only warnings and errors");
   command->callback([&] { exitCode = DeliverPurchases(deliver); });
 
