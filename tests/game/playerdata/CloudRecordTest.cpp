@@ -106,7 +106,7 @@ TEST_F(CloudRecordTest, APieceThatCannotBeReadTakesANewPhonesValueAndTheRestIsTa
     json expected = json::parse(
         CloudJson::Write(UserFirebaseDatabase::MergeCopy(*CloudJson::Read<UserFirebaseDatabase>(stored.dump()))));
     expected[std::string(path).substr(0, std::string(path).find('/'))] = taken;
-    EXPECT_EQ(json::parse(CloudJson::Write(Played(Record()))), expected);
+    EXPECT_EQ(json::parse(CloudJson::Write(Record())), expected);
     json cloud = json::parse(*phone.Services().CloudValue(UserPath()));
     cloud.erase("appliedChanges");
     EXPECT_EQ(cloud, expected);

@@ -59,8 +59,8 @@ class UpdateTest : public PlayerTest {
     save.unsentChanges.clear();
     save.unconfirmedPurchases.clear();
     save.unreportedSales.clear();
-    save.UserFirebaseDatabase.appliedChanges.clear();
-    left.cloud.appliedChanges.clear();
+    save.answeredChanges.clear();
+    save.firstRunDeliveries.clear();
     PutOnDisk(SaveFile::Write(save));
     earlierCloud_ = {UserPath(), CloudJson::Write(left.cloud)};
   }
