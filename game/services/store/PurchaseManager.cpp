@@ -58,7 +58,7 @@ void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailur
   SetBlocked(false);
 }
 
-void PurchaseManager::DeliverConsumable(VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::CheckConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   SetBlocked(false);
   if (purchase.definition.type != ProductType::Consumable) return;
   const std::vector<ConsumeData>& lines = button.ThisConsumeDatas();
@@ -70,7 +70,7 @@ void PurchaseManager::DeliverConsumable(VaskIAPButton& button, const Product& pu
   Log::Info("Check consumable purchase");
 }
 
-void PurchaseManager::DeliverOneTime(VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   Log::Info("Check non consumable purchase");
   SetBlocked(false);
   Deliver(button, purchase, [&] { GrantOneTimeProduct(purchase.definition.id); });

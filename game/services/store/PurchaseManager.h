@@ -32,8 +32,8 @@ class PurchaseManager : public Component {
   void PurchaseIsStarting(const VaskIAPButton& button);
   void PurchaseFailed(const VaskIAPButton& button, PurchaseFailure reason);
   // Each grants the purchase and runs the button's onPurchaseComplete inside one save, unless it was delivered before.
-  void DeliverConsumable(VaskIAPButton& button, const Product& purchase);
-  void DeliverOneTime(VaskIAPButton& button, const Product& purchase);
+  void CheckConsumablePurchase(VaskIAPButton& button, const Product& purchase);
+  void CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase);
   void RestoreIsStarting();
   void RestoreFinished(bool success);
   static void SetBlocked(bool blocked);
