@@ -50,10 +50,11 @@ struct Layout<UserSave> : OptionalFields {
     field("unconfirmedPurchases", record.unconfirmedPurchases);
     field("unreportedSales", record.unreportedSales);
     field("unsentChanges", record.unsentChanges);
+    field("unsentReports", record.unsentReports);
   }
   // Newer than the first players' records, so each is left out while it is empty: see IsLeftOut.
-  static constexpr std::array<std::string_view, 3> kLeftOutWhenEmpty{"unconfirmedPurchases", "unreportedSales",
-                                                                     "unsentChanges"};
+  static constexpr std::array<std::string_view, 4> kLeftOutWhenEmpty{"unconfirmedPurchases", "unreportedSales",
+                                                                     "unsentChanges", "unsentReports"};
 };
 
 template <>

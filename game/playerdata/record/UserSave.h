@@ -36,4 +36,6 @@ struct UserSave {
   std::vector<std::string> unreportedSales;
   // The changes to the cloud's record that the cloud has not confirmed yet, as RecordChange texts, oldest first.
   std::vector<std::string> unsentChanges;
+  // The reports that this record's changes made, as Reports texts, that have not been handed to their services yet.
+  std::vector<std::string> unsentReports;
 };

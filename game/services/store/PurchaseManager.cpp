@@ -12,12 +12,12 @@
 #include "game/meta/store/StorePackManager.h"
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/Reports.h"
 #include "game/services/store/ProductJson.h"
 #include "game/services/store/Receipt.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "game/services/store/VaskIAPStoreListener.h"
 #include "platform/AppStore.h"
-#include "platform/PushNotifications.h"
 
 namespace {
 
@@ -83,13 +83,14 @@ void PurchaseManager::Deliver(VaskIAPButton& button, const Product& purchase, co
     Log::Info("{} of {} was delivered before", purchase.transactionId, purchase.definition.id);
     return DataManager::Instance->SaveOnce([&] { OweConfirmation(purchase); });
   }
+  // What the purchase tells the services goes out from the save too, as the goods' own reports do (Reports).
   DataManager::Instance->SaveOnce([&] {
     grant();
     button.onPurchaseComplete.Emit(button);
     MarkDelivered(purchase);
+    Reports::PushTag("PurchasedUser", "true");
+    if (PayloadOf(purchase)) AnalyticsManager::Instance->SetUserEverPurchased(true);
   });
-  Service<PushNotifications>().SendTag("PurchasedUser", "true");
-  if (PayloadOf(purchase)) AnalyticsManager::Instance->SetUserEverPurchased(true);
 }
 
 bool PurchaseManager::IsDelivered(const Product& purchase) {
