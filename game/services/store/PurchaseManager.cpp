@@ -73,7 +73,7 @@ void PurchaseManager::CheckConsumablePurchase(VaskIAPButton& button, const Produ
 void PurchaseManager::CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   Log::Info("Check non consumable purchase");
   SetBlocked(false);
-  Deliver(button, purchase, [&] { GrantOneTimeProduct(purchase.definition.id); });
+  Deliver(button, purchase, [&] { Check(purchase.definition.id); });
 }
 
 // A store may offer a purchase again until it hears of it, and it does so after any crash, and on each phone of the
@@ -143,7 +143,7 @@ void PurchaseManager::Grant(const Product& purchase, const ConsumeData& line) {
   }
 }
 
-void PurchaseManager::GrantOneTimeProduct(const std::string& definitionID) {
+void PurchaseManager::Check(const std::string& definitionID) {
   if (definitionID == "REMOVE_ADS_LITE") HandleRemoveAds(false);
   if (definitionID == "REMOVE_ADS_ALL") HandleRemoveAds(true);
   for (const int box : {1, 2, 3}) {
@@ -194,7 +194,7 @@ void PurchaseManager::RestoreFinished(bool success) {
 void PurchaseManager::RestoreOwned() {
   DataManager::Instance->SaveOnce([] {
     for (const char* id : IAP_KEYS) {
-      if (Service<AppStore>().IsOwned(id)) GrantOneTimeProduct(id);
+      if (Service<AppStore>().IsOwned(id)) Check(id);
     }
   });
 }

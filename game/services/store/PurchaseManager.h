@@ -40,7 +40,7 @@ class PurchaseManager : public Component {
   static void SetBlocked(bool blocked);
 
   // Grants a one-time product. Granting it again changes nothing.
-  static void GrantOneTimeProduct(const std::string& definitionID);
+  static void Check(const std::string& definitionID);
   // Whether the record holds the mark of this transaction, so that offering it again only confirms it.
   static bool IsDelivered(const Product& purchase);
   // What the record owes for a purchase: each is handed a ProductJson text.
