@@ -14,7 +14,8 @@ class StoreListener : public Tracked {
  public:
   virtual void OnInitialized() = 0;
   virtual void OnInitializeFailed(StoreFailure reason) = 0;
-  virtual PurchaseHandling ProcessPurchase(const Product& purchase) = 0;
+  // The purchase stays pending with the store, which offers it again at each start, until the game confirms it.
+  virtual void ProcessPurchase(const Product& purchase) = 0;
   virtual void OnPurchaseFailed(const Product& product, PurchaseFailure reason) = 0;
 };
 

@@ -10,7 +10,8 @@ struct EventParameter {
 };
 using EventParameters = std::vector<EventParameter>;
 
-// The analytics service that takes named events and user properties. It never answers.
+// The analytics service that takes named events and user properties. It never answers. A report that carries an id
+// (`reportId`) is dropped when the service holds one of that id already; one with an empty id is always taken.
 class EventAnalytics {
  public:
   // The events and the parameters that the service itself knows.
@@ -35,6 +36,6 @@ class EventAnalytics {
 
   virtual ~EventAnalytics() = default;
 
-  virtual void LogEvent(const std::string& name, const EventParameters& parameters) = 0;
-  virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+  virtual void LogEvent(const std::string& name, const EventParameters& parameters, const std::string& reportId) = 0;
+  virtual void SetUserProperty(const std::string& name, const std::string& value, const std::string& reportId) = 0;
 };

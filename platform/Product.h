@@ -33,6 +33,3 @@ struct Product {
 };
 
 enum class PurchaseFailure { StoreUnavailable, UnknownProduct, Cancelled };
-
-// A pending purchase stays with the store, which offers it again at each start until it is confirmed.
-enum class PurchaseHandling { Complete, Pending };

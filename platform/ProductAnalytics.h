@@ -19,6 +19,9 @@ struct BusinessEvent {
 };
 
 // The analytics service that measures design, progress, the economy, ads and sales. It answers only for a sale.
+//
+// A report that carries an id (`reportId`) is dropped when the service holds one of that id already, so that a report
+// told again counts once; one with an empty id is always taken.
 class ProductAnalytics {
  public:
   virtual ~ProductAnalytics() = default;
@@ -28,12 +31,12 @@ class ProductAnalytics {
   virtual void SubscribeToAdImpressions() = 0;
 
   // The parts of `path` are joined by ':'.
-  virtual void Design(const std::string& path, std::optional<double> value) = 0;
+  virtual void Design(const std::string& path, std::optional<double> value, const std::string& reportId) = 0;
   // One to three parts.
-  virtual void Progression(ProgressionStatus status, const std::vector<std::string>& parts,
-                           std::optional<int> score) = 0;
+  virtual void Progression(ProgressionStatus status, const std::vector<std::string>& parts, std::optional<int> score,
+                           const std::string& reportId) = 0;
   virtual void Resource(ResourceFlow flow, const std::string& currency, int amount, const std::string& itemType,
-                        const std::string& itemId) = 0;
+                        const std::string& itemId, const std::string& reportId) = 0;
   virtual void Ad(AdAction action, AdType type, const std::string& network, const std::string& placement) = 0;
   // Answers whether the service holds the sale: taken now, or taken before under the same transaction id, in which case
   // this repeat is dropped. So a sale told again until it is held is counted once.

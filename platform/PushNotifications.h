@@ -26,5 +26,7 @@ class PushNotifications {
 
   virtual void Initialize(const PushSettings& settings, Callback<OpenedPush> onOpened) = 0;
   virtual void ClearShown() = 0;
-  virtual void SendTag(const std::string& name, const std::string& value) = 0;
+  // A tag that carries an id (`reportId`) is dropped when the service holds one of that id already; one with an empty
+  // id is always taken.
+  virtual void SendTag(const std::string& name, const std::string& value, const std::string& reportId) = 0;
 };

@@ -49,9 +49,9 @@ StorePackObjectsData Figures() {
           .powerUpMouth = Figure("board/mouth", kHelperSize),
           .powerUpPan = Figure("board/pan", kHelperSize),
           .powerUpHat = Figure("board/hat", kHelperSize),
+          .tipBox = {Figure("shop/tip_box_small"), Figure("shop/tip_box_medium"), Figure("shop/tip_box_large")},
           .bombPurchase = Figure("board/bomb", kHelperSize),
-          .jokerPurchase = Figure("board/food_joker", kHelperSize),
-          .tipBoxes = {Figure("shop/tip_box_small"), Figure("shop/tip_box_medium"), Figure("shop/tip_box_large")}};
+          .jokerPurchase = Figure("board/food_joker", kHelperSize)};
 }
 
 }  // namespace

@@ -9,29 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using kills::Holdings;
-
-// How often a run told that the player is one who pays.
-struct Told {
-  int groups = 0, properties = 0, tags = 0;
-
-  static Told Of(const fs::path& folder) {
-    const auto isPurchasedUser = [](const Json& line) {
-      return line.value("name", "") == "join_group" && line["values"].value("group_id", "") == "PurchasedUser";
-    };
-    const auto isUserProperty = [](const Json& line) {
-      return line.value("name", "") == "user_property" && line["values"].contains("UserPurchased");
-    };
-    const std::string log = kills::LogOf(folder);
-    constexpr std::string_view kTag = "Push tag PurchasedUser";
-    int tags = 0;
-    for (size_t at = log.find(kTag); at != std::string::npos; at = log.find(kTag, at + 1)) ++tags;
-    return {kills::CountReported(folder, "events", isPurchasedUser),
-            kills::CountReported(folder, "events", isUserProperty), tags};
-  }
-  std::string Text() const {
-    return fmt::format("{} join_group, {} user properties, {} push tags", groups, properties, tags);
-  }
-};
+using kills::Told;
 
 class AnalyticsDownTest : public kills::SeedTest {
  protected:
@@ -62,7 +40,7 @@ TEST_F(AnalyticsDownTest, TheStoreIsToldAtOnceAndTheSaleIsReportedOnceTheService
   }
   fault += kills::Compare("the phone, with the service down,", kills::OnThePhone(folder), expected);
   const Told down = Told::Of(folder);
-  if (down.groups > once.groups || down.properties > once.properties || down.tags > once.tags) {
+  if (down.IsAbove(once)) {
     fault += fmt::format("; with the service down it told {}, when all is well {}", down.Text(), once.Text());
   }
 

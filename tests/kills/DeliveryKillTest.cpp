@@ -2,7 +2,7 @@
 // started again; or with some of those steps failing as on a full disk. Right after the kill, the phone's save and the
 // cloud record each hold a grant's goods with its mark or neither; after the next start, or once the disk has room
 // again, each goods line and the shopper's trophy count is there exactly once, on both sides, and each sale is
-// reported exactly once.
+// reported exactly once, and so is everything else that the grant told the services.
 
 #include <set>
 
@@ -203,6 +203,17 @@ class DeliveryRuns : public ServicesTest {
     return fault;
   }
 
+  // What is wrong with what the runs on the folder told the services of the grant: never more than the unharmed start
+  // told, and no less `isWhole`. A write into a service's file that fails loses what it told, as a real service's
+  // network would.
+  std::string ToldCheck(const fs::path& folder, std::string_view when, bool isWhole) const {
+    const kills::Told told = kills::Told::Of(folder);
+    if (told.IsAbove(told_) || (isWhole && told != told_)) {
+      return fmt::format("; {} the services were told {}, unharmed {}", when, told.Text(), told_.Text());
+    }
+    return "";
+  }
+
   // The limited-time offer ends with its delivery, whose save comes after the mark.
   std::string OfferCheck(const fs::path& folder, std::string_view when, bool isDelivered,
                          const std::vector<Goods>& whole) const {
@@ -239,10 +250,10 @@ class DeliveryRuns : public ServicesTest {
     std::string fault;
     const Ending killed = Start(folder, scenario, {.killBefore = step});
     if (!killed.killed) fault += fmt::format("; the start ended by itself with {} before that step", killed.code);
-    fault += Check(folder, "after the kill", false, whole);
+    fault += Check(folder, "after the kill", false, whole) + ToldCheck(folder, "after the kill", false);
     const Ending again = Start(folder, NextStart(folder, scenario, whole.back()));
     if (again.code != 0) fault += fmt::format("; the next start ended with {}", again.code);
-    fault += Check(folder, "after the next start", true, whole);
+    fault += Check(folder, "after the next start", true, whole) + ToldCheck(folder, "after the next start", true);
     if (fault.empty()) fs::remove_all(folder);
     return fault;
   }
@@ -254,10 +265,11 @@ class DeliveryRuns : public ServicesTest {
     const Ending full = Start(folder, scenario, {.failFrom = step, .failing = kFailingSteps});
     if (full.code != 0) fault += fmt::format("; the start ended with {}", full.code);
     // The cloud's write may have been refused: the next start sends it.
-    fault += Check(folder, "once the disk had room", true, whole, true);
+    fault +=
+        Check(folder, "once the disk had room", true, whole, true) + ToldCheck(folder, "once the disk had room", false);
     const Ending again = Start(folder, scenario);
     if (again.code != 0) fault += fmt::format("; the next start ended with {}", again.code);
-    fault += Check(folder, "after the next start", true, whole);
+    fault += Check(folder, "after the next start", true, whole) + ToldCheck(folder, "after the next start", false);
     if (fault.empty()) fs::remove_all(folder);
     return fault;
   }
@@ -271,6 +283,7 @@ class DeliveryRuns : public ServicesTest {
     // Named from the working folder, as a developer would name it on the command line.
     const fs::path unharmed = fs::relative(CopyOfTheSeed("unharmed"));
     EXPECT_EQ(Start(unharmed, scenario).code, 0) << kills::LogOf(unharmed);
+    told_ = kills::Told::Of(unharmed);
     const Goods expected = OnThePhone(unharmed);
     EXPECT_EQ(InTheCloud(unharmed), expected) << expected.Text();
     EXPECT_NE(OnThePhone(folder_ / "seed"), expected) << "nothing was delivered";
@@ -302,9 +315,11 @@ class DeliveryRuns : public ServicesTest {
   }
 
   // What is wrong once all is delivered: the goods, their marks and the trophy's count once on the phone and in the
-  // cloud, each sale reported once, the store told of every one, and the offer ended on both sides.
+  // cloud, each sale reported once and nothing else told twice, the store told of every one, and the offer ended on
+  // both sides.
   std::string CheckEverything(const fs::path& folder, const Goods& delivered) const {
-    std::string fault = Check(folder, "after the start with room", true, {delivered});
+    std::string fault = Check(folder, "after the start with room", true, {delivered}) +
+                        ToldCheck(folder, "after the start with room", false);
     for (const std::string& transaction : kills::PendingTransactions(folder)) {
       fault += fmt::format("; the store still offers {}", transaction);
     }
@@ -327,6 +342,8 @@ class DeliveryRuns : public ServicesTest {
 
   const Case scenario_;
   fs::path folder_;
+  // What the unharmed start told the services.
+  kills::Told told_;
 };
 
 class DeliveryKillTest : public DeliveryRuns, public testing::WithParamInterface<Case> {

@@ -187,10 +187,10 @@ inline std::vector<std::string> PendingTransactions(const fs::path& folder, cons
   return pending;
 }
 
-// How many lines of the account an analytics file ("product", "events" or "attribution") holds that `counts`.
+// How many lines of the account a service's file (such as "analytics/events.jsonl") holds that `counts`.
 inline int CountReported(const fs::path& folder, const std::string& file,
                          const std::function<bool(const Json&)>& counts, const std::string& account = "player") {
-  std::ifstream lines(folder / "services" / "analytics" / (file + ".jsonl"));
+  std::ifstream lines(folder / "services" / file);
   int count = 0;
   for (std::string text; std::getline(lines, text);) {
     const Json line = ParseJson(text);
@@ -198,6 +198,39 @@ inline int CountReported(const fs::path& folder, const std::string& file,
   }
   return count;
 }
+
+// What the services hold of what the player's changes told them, besides the sales: the goods' resource events (but
+// for the clock's hearts, which come with the time that a run takes), and that the player is one who pays, as a group,
+// a user property and a push tag.
+struct Told {
+  int resources = 0, groups = 0, properties = 0, tags = 0;
+
+  static Told Of(const fs::path& folder) {
+    const auto isResource = [](const Json& line) {
+      return line.value("name", "") == "resource" && line["values"].value("itemType", "") != "Time";
+    };
+    const auto isPurchasedUser = [](const Json& line) {
+      return line.value("name", "") == "join_group" && line["values"].value("group_id", "") == "PurchasedUser";
+    };
+    const auto isUserProperty = [](const Json& line) {
+      return line.value("name", "") == "user_property" && line["values"].contains("UserPurchased");
+    };
+    const auto isTag = [](const Json& line) { return line["values"].contains("PurchasedUser"); };
+    return {CountReported(folder, "analytics/product.jsonl", isResource),
+            CountReported(folder, "analytics/events.jsonl", isPurchasedUser),
+            CountReported(folder, "analytics/events.jsonl", isUserProperty),
+            CountReported(folder, "push/tags.jsonl", isTag)};
+  }
+  // Whether any count is above the other's.
+  bool IsAbove(const Told& other) const {
+    return resources > other.resources || groups > other.groups || properties > other.properties || tags > other.tags;
+  }
+  bool operator==(const Told&) const = default;
+  std::string Text() const {
+    return fmt::format("{} resource events, {} join_group, {} user properties, {} push tags", resources, groups,
+                       properties, tags);
+  }
+};
 
 // How many sales the analytics services hold of each transaction of the account.
 inline std::map<std::string, int> SalesReported(const fs::path& folder, const std::string& account = "player") {

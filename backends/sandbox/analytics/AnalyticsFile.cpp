@@ -22,12 +22,14 @@ bool AnalyticsFile::Open() {
   return descriptor_ >= 0;
 }
 
-bool AnalyticsFile::Append(const std::string& name, const EventParameters& values) {
+bool AnalyticsFile::Append(const std::string& name, const EventParameters& values, const std::string& reportId) {
+  if (Holds(reportId)) return true;
   if (!Open()) return false;
   Json line{{"time", TimeText(Time::Now())}, {"account", account_}, {"name", name}, {"values", Json::object()}};
   for (const EventParameter& each : values) {
     std::visit([&](const auto& value) { line["values"][each.name] = value; }, each.value);
   }
+  if (!reportId.empty()) line["report"] = reportId;
   // One write a line, so that the lines of two games never mix.
   const std::string text = (EndsInTornLine() ? "\n" : "") + JsonText(line) + '\n';
   return write(descriptor_, text.data(), text.size()) == std::ssize(text);
@@ -51,6 +53,17 @@ bool AnalyticsFile::EndsInTornLine() const {
   char last = '\n';
   return fstat(descriptor_, &status) == 0 && status.st_size > 0 &&
          pread(descriptor_, &last, 1, status.st_size - 1) == 1 && last != '\n';
+}
+
+bool AnalyticsFile::Holds(const std::string& reportId) const {
+  if (reportId.empty()) return false;
+  std::ifstream file(path_);
+  for (std::string text; std::getline(file, text);) {
+    if (text.find(reportId) == std::string::npos) continue;  // most lines, read no further
+    const Json line = ParseJson(text);
+    if (line.is_object() && line.value("account", "") == account_ && line.value("report", "") == reportId) return true;
+  }
+  return false;
 }
 
 // A torn line is no JSON object, and is skipped.

@@ -10,26 +10,28 @@ void SandboxAnalytics::SubscribeToAdImpressions() {
   }));
 }
 
-void SandboxAnalytics::Design(const std::string& path, std::optional<double> value) {
+void SandboxAnalytics::Design(const std::string& path, std::optional<double> value, const std::string& reportId) {
   EventParameters values{{"path", path}};
   if (value) values.push_back({"value", *value});
-  product_.Append("design", values);
+  product_.Append("design", values, reportId);
 }
 
 void SandboxAnalytics::Progression(ProgressionStatus status, const std::vector<std::string>& parts,
-                                   std::optional<int> score) {
+                                   std::optional<int> score, const std::string& reportId) {
   EventParameters values{{"status", EnumName(status)}, {"path", fmt::to_string(fmt::join(parts, ":"))}};
   if (score) values.push_back({"score", *score});
-  product_.Append("progression", values);
+  product_.Append("progression", values, reportId);
 }
 
 void SandboxAnalytics::Resource(ResourceFlow flow, const std::string& currency, int amount, const std::string& itemType,
-                                const std::string& itemId) {
-  product_.Append("resource", {{"flow", EnumName(flow)},
-                               {"currency", currency},
-                               {"amount", amount},
-                               {"itemType", itemType},
-                               {"itemId", itemId}});
+                                const std::string& itemId, const std::string& reportId) {
+  product_.Append("resource",
+                  {{"flow", EnumName(flow)},
+                   {"currency", currency},
+                   {"amount", amount},
+                   {"itemType", itemType},
+                   {"itemId", itemId}},
+                  reportId);
 }
 
 void SandboxAnalytics::Ad(AdAction action, AdType type, const std::string& network, const std::string& placement) {
@@ -56,18 +58,20 @@ bool SandboxAnalytics::Business(const BusinessEvent& event) {
          product_.Sync();
 }
 
-void SandboxAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
-  events_.Append(name, parameters);
+void SandboxAnalytics::LogEvent(const std::string& name, const EventParameters& parameters,
+                                const std::string& reportId) {
+  events_.Append(name, parameters, reportId);
 }
 
-void SandboxAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-  events_.Append("user_property", {{name, value}});
+void SandboxAnalytics::SetUserProperty(const std::string& name, const std::string& value, const std::string& reportId) {
+  events_.Append("user_property", {{name, value}}, reportId);
 }
 
-void SandboxAnalytics::SendEvent(const std::string& name, const std::map<std::string, std::string>& values) {
+void SandboxAnalytics::SendEvent(const std::string& name, const std::map<std::string, std::string>& values,
+                                 const std::string& reportId) {
   EventParameters texts;
   for (const auto& [key, text] : values) texts.push_back({key, text});
-  attribution_.Append(name, texts);
+  attribution_.Append(name, texts, reportId);
 }
 
 std::vector<AnalyticsRecord> SandboxAnalytics::Records(AnalyticsService service) const {

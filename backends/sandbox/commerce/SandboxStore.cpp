@@ -66,7 +66,7 @@ void SandboxStore::Deliver(const LedgerEntry& entry) {
     if (!purchase) return;
     purchase->transactionId = entry.transactionId;
     purchase->receipt = fault == Fault::Rubbish ? kRubbish : entry.receipt;
-    if (listener_->ProcessPurchase(*purchase) == PurchaseHandling::Complete) ConfirmPendingPurchase(*purchase);
+    listener_->ProcessPurchase(*purchase);
   });
 }
 

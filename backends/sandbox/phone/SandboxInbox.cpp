@@ -9,16 +9,19 @@
 #include "engine/storage/Files.h"
 #include "platform/CloudDatabase.h"
 
-SandboxInbox::SandboxInbox(Switchboard& board, DeepLinks& links) : board_(board), links_(links) {
+SandboxInbox::SandboxInbox(Switchboard& board, DeepLinks& links)
+    : board_(board), links_(links), tags_(board, "push/tags.jsonl") {
   const std::string& account = board.config.account;
   folder_ = board.config.servicesFolder / "inbox" / (IsPathSegment(account) ? account : Account::CloudUserId(account));
   std::filesystem::create_directories(folder_);
 }
 
-// Logged, as the push service's console would show it, so that a run can tell how often a tag was sent.
-void SandboxInbox::SendTag(const std::string& name, const std::string& value) {
+// Logged, as the push service's console would show it, so that a run can tell how often a tag was taken.
+void SandboxInbox::SendTag(const std::string& name, const std::string& value, const std::string& reportId) {
+  if (tags_.Holds(reportId)) return;
   Log::Info("Push tag {} set to {}", name, value);
   board_.state.pushTags[name] = value;
+  tags_.Append("tag", {{name, value}}, reportId);
 }
 
 void SandboxInbox::Initialize(const PushSettings& /*settings*/, Callback<OpenedPush> onOpened) {

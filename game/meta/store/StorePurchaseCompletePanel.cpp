@@ -63,7 +63,7 @@ void StorePurchaseCompletePanel::ShowSupport(int type) {
 }
 
 void StorePurchaseCompletePanel::ShowTipBox(int box) {
-  Show(Names().GetConsumeName(ConsumeType::tipbox_p1), storePackObjectsData.tipBoxes.at(box - 1));
+  Show(Names().GetConsumeName(ConsumeType::tipbox_p1), storePackObjectsData.tipBox.at(box - 1));
 }
 
 void StorePurchaseCompletePanel::Show(const std::string& name, const AssetReference& asset) {

@@ -13,10 +13,10 @@ class Label;
 struct StorePackObjectsData {
   // By StoreBundleType.
   std::vector<AssetReference> storePackAssetList;
-  AssetReference removeAllAds, removeLiteAds, coinSmall, coinBig, powerUpMouth, powerUpPan, powerUpHat, bombPurchase,
-      jokerPurchase;
-  // The small box first.
-  std::vector<AssetReference> tipBoxes;
+  AssetReference removeAllAds, removeLiteAds, coinSmall, coinBig, powerUpMouth, powerUpPan, powerUpHat;
+  // One for each tip box, the small one first: each is thanked for with its own picture.
+  std::vector<AssetReference> tipBox;
+  AssetReference bombPurchase, jokerPurchase;
 };
 
 // Shows off what the player has just bought. It knows nothing of the purchase itself: it opens on the events that the

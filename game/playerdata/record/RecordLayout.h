@@ -52,10 +52,12 @@ struct Layout<UserSave> : OptionalFields {
     field("unsentChanges", record.unsentChanges);
     field("answeredChanges", record.answeredChanges);
     field("firstRunDeliveries", record.firstRunDeliveries);
+    field("unsentReports", record.unsentReports);
   }
   // Newer than the first players' records, so each is left out while it is empty: see IsLeftOut.
-  static constexpr std::array<std::string_view, 5> kLeftOutWhenEmpty{
-      "unconfirmedPurchases", "unreportedSales", "unsentChanges", "answeredChanges", "firstRunDeliveries"};
+  static constexpr std::array<std::string_view, 6> kLeftOutWhenEmpty{"unconfirmedPurchases", "unreportedSales",
+                                                                     "unsentChanges",        "answeredChanges",
+                                                                     "firstRunDeliveries",   "unsentReports"};
 };
 
 template <>

@@ -42,4 +42,6 @@ struct UserSave {
   // The changes of the purchases delivered while the record was nobody's, or its first run's: the first run's change
   // carries them.
   std::vector<std::string> firstRunDeliveries;
+  // The reports that this record's changes made, as Reports texts, that have not been handed to their services yet.
+  std::vector<std::string> unsentReports;
 };

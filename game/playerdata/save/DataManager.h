@@ -14,10 +14,11 @@
 // saved at pause or quit: whoever changes the record calls Save at once.
 //
 // A save commits everything that a change decided: the goods, the marks, what the phone still owes outside (the
-// store's confirmation, the sale's report) and, for a record that belongs to an account, the change to the cloud's
-// record since the last save, among the record's unsent changes. Only once a save has gone through is anything owed
-// done (DoWhatIsOwed), each duty apart from the others, and each is dropped from the record once done. A save that
-// fails, on a full disk say, keeps the record in memory and is tried again on the schedule of Retries.
+// store's confirmation, the sale's report, the reports that a change held for one save made) and, for a record that
+// belongs to an account, the change to the cloud's record since the last save, among the record's unsent changes. Only
+// once a save has gone through is anything owed done (DoWhatIsOwed), each duty apart from the others, and each is
+// dropped from the record once done. A save that fails, on a full disk say, keeps the record in memory and is tried
+// again on the schedule of Retries.
 //
 // The phone keeps a record for each account that played on it: the save holds the one in play, and the others lie
 // beside it (AccountPath) until their account signs in again.

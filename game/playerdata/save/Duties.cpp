@@ -4,6 +4,7 @@
 #include "engine/storage/Retries.h"
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/playerdata/save/DataManager.h"
+#include "game/services/analytics/Reports.h"
 #include "game/services/store/PurchaseManager.h"
 
 void DataManager::DoWhatIsOwed() {
@@ -11,7 +12,8 @@ void DataManager::DoWhatIsOwed() {
   UserSave& user = User();
   const bool confirmed = DoEach(user.unconfirmedPurchases, &PurchaseManager::ConfirmPurchase, "Telling the store");
   const bool reported = DoEach(user.unreportedSales, &PurchaseManager::ReportSale, "Reporting a sale");
-  if (confirmed || reported) Save();
+  const bool told = DoEach(user.unsentReports, &Reports::SendKept, "Sending a report");
+  if (confirmed || reported || told) Save();
   if (!user.unsentChanges.empty() && FirebaseDatabaseManager::Instance) FirebaseDatabaseManager::Instance->Send();
 }
 

@@ -97,12 +97,14 @@ void AnalyticsManager::AdEvent(AdAction action, const std::string& eventName, co
 
 // Revenue is real even in a muted run.
 void AnalyticsManager::AdRevenue(const AdImpression& impressionData) {
-  Service<EventAnalytics>().LogEvent("ad_impression", {{"value", impressionData.revenue},
-                                                       {"currency", "USD"},
-                                                       {"ad_platform", Ads::NetworkName()},
-                                                       {"ad_source", impressionData.adNetwork},
-                                                       {"ad_unit_name", impressionData.adUnit},
-                                                       {"ad_format", impressionData.instanceName}});
+  Service<EventAnalytics>().LogEvent("ad_impression",
+                                     {{"value", impressionData.revenue},
+                                      {"currency", "USD"},
+                                      {"ad_platform", Ads::NetworkName()},
+                                      {"ad_source", impressionData.adNetwork},
+                                      {"ad_unit_name", impressionData.adUnit},
+                                      {"ad_format", impressionData.instanceName}},
+                                     "");
 }
 
 bool AnalyticsManager::IAPEvent(const Product& product, const std::string& receipt, const std::string& signature) {

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/Reports.h"
 
 using Standard = EventAnalytics;
 
@@ -20,7 +21,7 @@ void AnalyticsManager::BtnClick(const std::string& btnName) { LogEvent("btn_clic
 void AnalyticsManager::SetAUserProperty(const std::string& pName, const std::string& value) {
   if (DEBUG) return;
   Design("Property:" + pName + ':' + value);
-  Service<EventAnalytics>().SetUserProperty(pName, value);
+  Reports::UserProperty(pName, value);
 }
 
 void AnalyticsManager::SetUserEverPurchased(bool isPurchased) {

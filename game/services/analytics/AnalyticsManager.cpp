@@ -6,8 +6,8 @@
 #include "game/foundation/events/VaskEventManager.h"
 #include "game/playerdata/remote/RemoteManager.h"
 #include "game/playerdata/save/DataManager.h"
+#include "game/services/analytics/Reports.h"
 #include "platform/Device.h"
-#include "platform/InstallAttribution.h"
 #include "platform/SocialNetwork.h"
 
 void AnalyticsManager::OnCreate() {
@@ -54,25 +54,25 @@ void AnalyticsManager::RemoteHandler() {
 }
 
 void AnalyticsManager::Design(const std::string& path, std::optional<double> value) {
-  if (!DEBUG) Service<ProductAnalytics>().Design(path, value);
+  if (!DEBUG) Reports::Design(path, value);
 }
 
 void AnalyticsManager::Progression(ProgressionStatus status, const std::vector<std::string>& parts,
                                    std::optional<int> score) {
-  if (!DEBUG) Service<ProductAnalytics>().Progression(status, parts, score);
+  if (!DEBUG) Reports::Progression(status, parts, score);
 }
 
 void AnalyticsManager::Resource(ResourceFlow flow, const std::string& currency, int amount, const std::string& itemType,
                                 const std::string& itemId) {
-  if (!DEBUG) Service<ProductAnalytics>().Resource(flow, currency, amount, itemType, itemId);
+  if (!DEBUG) Reports::Resource(flow, currency, amount, itemType, itemId);
 }
 
 // The service allows no ':' in a name.
 void AnalyticsManager::LogEvent(std::string name, const EventParameters& parameters) {
   std::ranges::replace(name, ':', '_');
-  if (!DEBUG) Service<EventAnalytics>().LogEvent(name, parameters);
+  if (!DEBUG) Reports::Event(name, parameters);
 }
 
 void AnalyticsManager::Attribute(const std::string& name, const std::map<std::string, std::string>& values) {
-  if (!DEBUG) Service<InstallAttribution>().SendEvent(name, values);
+  if (!DEBUG) Reports::Attribution(name, values);
 }

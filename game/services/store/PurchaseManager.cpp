@@ -15,12 +15,12 @@
 #include "game/playerdata/cloud/FirebaseDatabaseManager.h"
 #include "game/services/FlagText.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/analytics/Reports.h"
 #include "game/services/store/ProductJson.h"
 #include "game/services/store/Receipt.h"
 #include "game/services/store/VaskIAPButton.h"
 #include "game/services/store/VaskIAPStoreListener.h"
 #include "platform/AppStore.h"
-#include "platform/PushNotifications.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void PurchaseManager::PurchaseFailed(const VaskIAPButton& button, PurchaseFailur
   SetBlocked(false);
 }
 
-void PurchaseManager::DeliverConsumable(VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::CheckConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   SetBlocked(false);
   if (purchase.definition.type != ProductType::Consumable) return;
   const std::vector<ConsumeData>& lines = button.ThisConsumeDatas();
@@ -73,10 +73,10 @@ void PurchaseManager::DeliverConsumable(VaskIAPButton& button, const Product& pu
   Log::Info("Check consumable purchase");
 }
 
-void PurchaseManager::DeliverOneTime(VaskIAPButton& button, const Product& purchase) {
+void PurchaseManager::CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase) {
   Log::Info("Check non consumable purchase");
   SetBlocked(false);
-  Deliver(button, purchase, [&] { GrantOneTimeProduct(purchase.definition.id); });
+  Deliver(button, purchase, [&] { Check(purchase.definition.id); });
 }
 
 // A store may offer a purchase again until it hears of it, and it does so after any crash, and on each phone of the
@@ -91,13 +91,14 @@ void PurchaseManager::Deliver(VaskIAPButton& button, const Product& purchase, co
       OweReport(purchase);
     });
   }
+  // What the purchase tells the services goes out from the save too, as the goods' own reports do (Reports).
   DataManager::Instance->SaveOnce([&] {
     grant();
     button.onPurchaseComplete.Emit(button);
     MarkDelivered(purchase);
+    Reports::PushTag("PurchasedUser", "true");
+    if (PayloadOf(purchase)) AnalyticsManager::Instance->SetUserEverPurchased(true);
   });
-  Service<PushNotifications>().SendTag("PurchasedUser", "true");
-  if (PayloadOf(purchase)) AnalyticsManager::Instance->SetUserEverPurchased(true);
 }
 
 bool PurchaseManager::IsDelivered(const Product& purchase) {
@@ -152,7 +153,7 @@ void PurchaseManager::Grant(const Product& purchase, const ConsumeData& line) {
   }
 }
 
-void PurchaseManager::GrantOneTimeProduct(const std::string& definitionID) {
+void PurchaseManager::Check(const std::string& definitionID) {
   if (definitionID == "REMOVE_ADS_LITE") HandleRemoveAds(false);
   if (definitionID == "REMOVE_ADS_ALL") HandleRemoveAds(true);
   for (const int box : {1, 2, 3}) {
@@ -219,7 +220,7 @@ Routine PurchaseManager::FinishEarlierRestore() {
 void PurchaseManager::RestoreOwned() {
   DataManager::Instance->SaveOnce([] {
     for (const char* id : IAP_KEYS) {
-      if (Service<AppStore>().IsOwned(id)) GrantOneTimeProduct(id);
+      if (Service<AppStore>().IsOwned(id)) Check(id);
     }
   });
 }

@@ -14,10 +14,11 @@ class StorePackManager;
 class VaskIAPButton;
 
 // Turns a paid purchase into goods, and blocks the screen while the store is busy. A purchase's goods, what the screen
-// counts for it, the mark of its transaction and what the phone owes for it (the store's confirmation and the sale's
-// report) reach the record in one save; only once that save has gone through are the store and the analytics services
-// told, each on its own (DataManager::DoWhatIsOwed). So a kill or a failed write at any step loses nothing that was
-// paid for and pays nothing twice: a purchase that the store offers again and that the record knows is only confirmed.
+// counts for it, the mark of its transaction and what the phone owes for it (the store's confirmation, the sale's
+// report and every other report that the purchase makes) reach the record in one save; only once that save has gone
+// through are the store and the services told, each on its own (DataManager::DoWhatIsOwed), and nothing else tells the
+// store. So a kill or a failed write at any step loses nothing that was paid for and pays or tells nothing twice: a
+// purchase that the store offers again and that the record knows is only confirmed.
 class PurchaseManager : public Component {
  public:
   static inline Ref<PurchaseManager> Instance;
@@ -33,14 +34,14 @@ class PurchaseManager : public Component {
   void PurchaseIsStarting(const VaskIAPButton& button);
   void PurchaseFailed(const VaskIAPButton& button, PurchaseFailure reason);
   // Each grants the purchase and runs the button's onPurchaseComplete inside one save, unless it was delivered before.
-  void DeliverConsumable(VaskIAPButton& button, const Product& purchase);
-  void DeliverOneTime(VaskIAPButton& button, const Product& purchase);
+  void CheckConsumablePurchase(VaskIAPButton& button, const Product& purchase);
+  void CheckNonConsumablePurchase(VaskIAPButton& button, const Product& purchase);
   void RestoreIsStarting();
   void RestoreFinished(bool success);
   static void SetBlocked(bool blocked);
 
   // Grants a one-time product. Granting it again changes nothing.
-  static void GrantOneTimeProduct(const std::string& definitionID);
+  static void Check(const std::string& definitionID);
   // Whether the record holds the mark of this transaction, so that offering it again only confirms it.
   static bool IsDelivered(const Product& purchase);
   // What the record owes for a purchase: each is handed a ProductJson text.

@@ -41,7 +41,7 @@ class VaskIAPButton : public Component {
   void Restore();
 
   // The store's answers.
-  PurchaseHandling ProcessPurchase(const Product& purchase);
+  void ProcessPurchase(const Product& purchase);
   void ProcessIAP(const Product& product);
   void OnPurchaseFailed(const std::optional<Product>& product, PurchaseFailure reason);
   void OnTransactionsRestored(bool success);
@@ -51,8 +51,6 @@ class VaskIAPButton : public Component {
 
   std::string productId;
   ButtonType buttonType = ButtonType::Purchase;
-  // Whether the store is told at once that the purchase is complete. One that PurchaseManager delivers waits for that.
-  bool consumePurchase = true;
   std::vector<ConsumeData> consumableDatas;
   bool autoFirePurchaseManager = true;
   // Whether bound handlers run after PurchaseManager. Without it they run in its place, and nothing is granted.

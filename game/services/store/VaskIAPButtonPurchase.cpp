@@ -32,20 +32,19 @@ void VaskIAPButton::StartPurchase() {
   VaskIAPStoreListener::Instance().InitiatePurchase(productId, this);
 }
 
-PurchaseHandling VaskIAPButton::ProcessPurchase(const Product& purchase) {
+void VaskIAPButton::ProcessPurchase(const Product& purchase) {
   if (!initCompleted) Log::Info("INIT NOT COMPLETED!");
   Log::Info("VaskIAPButton => ProcessPurchase {}", purchase.definition.id);
   ProcessIAP(purchase);
-  return consumePurchase ? PurchaseHandling::Complete : PurchaseHandling::Pending;
 }
 
-// PurchaseManager grants the purchase with what the screen counts for it, and tells the store once they are safe.
+// PurchaseManager grants the purchase with what the screen counts for it, and tells the store once they are safe. The
+// store is told of nothing else: a purchase that nobody grants stays pending, and is offered again.
 void VaskIAPButton::ProcessIAP(const Product& product) {
   const ProductType type = product.definition.type;
   if (autoFirePurchaseManager && type != ProductType::Subscription) {
-    consumePurchase = false;
-    if (type == ProductType::NonConsumable) PurchaseManager::Instance->DeliverOneTime(*this, product);
-    if (type == ProductType::Consumable) PurchaseManager::Instance->DeliverConsumable(*this, product);
+    if (type == ProductType::NonConsumable) PurchaseManager::Instance->CheckNonConsumablePurchase(*this, product);
+    if (type == ProductType::Consumable) PurchaseManager::Instance->CheckConsumablePurchase(*this, product);
   } else if (autoFirePurchaseManager) {
     onPurchaseComplete.Emit(*this);
   }

@@ -72,7 +72,7 @@ void VaskIAPStoreListener::InitiatePurchase(const std::string& productId, Ref<Va
   EndPurchase(productId);
 }
 
-PurchaseHandling VaskIAPStoreListener::ProcessPurchase(const Product& purchase) {
+void VaskIAPStoreListener::ProcessPurchase(const Product& purchase) {
   const std::string& id = purchase.definition.id;
   auto buttons = ButtonsFor(id);
   if (buttons.empty()) {
@@ -82,25 +82,15 @@ PurchaseHandling VaskIAPStoreListener::ProcessPurchase(const Product& purchase) 
     buttons.resize(1);
   }
 
-  auto result = PurchaseHandling::Pending;
-  for (const auto& button : buttons) {
-    Guarded([&] {
-      if (button->ProcessPurchase(purchase) == PurchaseHandling::Complete) {
-        result = PurchaseHandling::Complete;
-      }
-    });
-  }
+  for (const auto& button : buttons) Guarded([&] { button->ProcessPurchase(purchase); });
   EndPurchase(id);
-  return result;
 }
 
 void VaskIAPStoreListener::DeliverHeldPurchases(VaskIAPButton& button) {
   for (const Product& purchase : std::vector(held_)) {
     if (purchase.definition.id != button.productId) continue;
     std::erase_if(held_, [&](const Product& each) { return each.transactionId == purchase.transactionId; });
-    if (button.ProcessPurchase(purchase) == PurchaseHandling::Complete) {
-      StoreController()->ConfirmPendingPurchase(purchase);
-    }
+    button.ProcessPurchase(purchase);
   }
 }
 

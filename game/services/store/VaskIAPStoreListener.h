@@ -36,7 +36,7 @@ class VaskIAPStoreListener : public StoreListener {
 
   void OnInitialized() override;
   void OnInitializeFailed(StoreFailure reason) override;
-  PurchaseHandling ProcessPurchase(const Product& purchase) override;
+  void ProcessPurchase(const Product& purchase) override;
   void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
 
   bool initializationComplete = false;

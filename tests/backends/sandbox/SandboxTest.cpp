@@ -225,7 +225,7 @@ TEST_F(SandboxTest, TwoOpenSandboxesShareAFolder) {
   sandbox->SetCloudValue(ayse + "/heart", "2");
   EXPECT_EQ(other.CloudValue(ayse), R"({"coin":1,"heart":2})");
 
-  Service<EventAnalytics>().LogEvent("hello", {});
+  Service<EventAnalytics>().LogEvent("hello", {}, "");
   EXPECT_EQ(other.Analytics(AnalyticsService::Event).size(), 1U);
   EXPECT_TRUE(sandbox->Analytics(AnalyticsService::Event).empty());
 }

@@ -89,6 +89,7 @@ TEST_F(QuestsTest, QuestsPayAndCycle) {
   EXPECT_EQ(Wallet::Coin(), 3000);
   EXPECT_EQ(powerUps(), before + 2);
 
+  phone.Frames();  // a tier's reports go out once the save that holds it has gone through
   std::vector<std::string> quests;
   for (const std::string& line : Reported(AnalyticsService::Event)) {
     if (line.starts_with("quest_")) quests.push_back(line);
