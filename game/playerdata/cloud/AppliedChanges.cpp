@@ -10,7 +10,8 @@ namespace {
 
 using RecordJson::Json;
 
-constexpr char kKey[] = "appliedChanges";
+// Records once kept a list of ids among their fields as "appliedChanges", which a reader of those would take this for.
+constexpr char kKey[] = "changesApplied";
 
 // The database keeps a list as children named by their index, so it may come back as an object.
 std::vector<Json> EntriesOf(const Json& node) {

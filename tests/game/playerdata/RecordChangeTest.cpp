@@ -364,9 +364,9 @@ TEST_F(RecordChangeTest, WhatTheCloudAppliedLiesBesideTheRecordWhereNoWriterOfIt
   const std::string node = Holding({"phone:3", "tablet:4"}).Beside(R"({"coin": 5})");
   EXPECT_EQ(json::parse(node)["coin"], 5);
   EXPECT_THAT(AppliedChanges::In(node).Ids(), ElementsAre("phone:3", "tablet:4"));
-  EXPECT_FALSE(json::parse(CloudJson::Write(CloudJson::Read<Record>(node).value())).contains("appliedChanges"));
+  EXPECT_FALSE(json::parse(CloudJson::Write(CloudJson::Read<Record>(node).value())).contains("changesApplied"));
   // The database may give a list back as children named by their index; and what cannot be read holds nothing.
-  const std::string children = R"({"appliedChanges": {"0": {"id": "phone:3", "heard": 1}, "1": {"id": "tablet:4"}}})";
+  const std::string children = R"({"changesApplied": {"0": {"id": "phone:3", "heard": 1}, "1": {"id": "tablet:4"}}})";
   EXPECT_THAT(AppliedChanges::In(children).Ids(), ElementsAre("phone:3"));
   EXPECT_THAT(AppliedChanges::In("not json").Ids(), ElementsAre());
 }
