@@ -108,7 +108,7 @@ TEST_F(CloudRecordTest, APieceThatCannotBeReadTakesANewPhonesValueAndTheRestIsTa
     expected[std::string(path).substr(0, std::string(path).find('/'))] = taken;
     EXPECT_EQ(json::parse(CloudJson::Write(Record())), expected);
     json cloud = json::parse(*phone.Services().CloudValue(UserPath()));
-    cloud.erase("appliedChanges");
+    cloud.erase("changesApplied");
     EXPECT_EQ(cloud, expected);
     EXPECT_EQ(phone.Logged("cannot be read and take the phone's values"), 1);
 

@@ -61,6 +61,7 @@ class UpdateTest : public PlayerTest {
     save.unreportedSales.clear();
     save.answeredChanges.clear();
     save.firstRunDeliveries.clear();
+    save.unsentReports.clear();
     PutOnDisk(SaveFile::Write(save));
     earlierCloud_ = {UserPath(), CloudJson::Write(left.cloud)};
   }
