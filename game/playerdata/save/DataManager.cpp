@@ -186,16 +186,17 @@ void DataManager::SaveOnce(const std::function<void()>& changes) {
 // Earlier versions wrote the record's values to the cloud, kept no changes, and marked in the preferences a record
 // that had not reached it. Their next start did with it what it does here, once: the account's own record went over
 // the cloud's, which kept only what can never be lost again; a record of nobody that was signed in to joined that
-// account as a first run. A record with changes of its own was taken over before. The mark goes once the save holds
-// what it asked for, so a kill before then leaves it for the next start.
+// account as a first run. A record with changes of its own, sent or not, has been through this version already. The
+// mark goes once the save holds what it asked for, so a kill before then leaves it for the next start, as does an
+// account's record that the disk could not read yet.
 void DataManager::TakeOverUnsentMark() {
   const std::string owner = Prefs::GetText(PlayerPrefKey::UNSENT_RECORD_USER);
   if (owner.empty()) return;
   UserSave& user = User();
-  if (user.UserID == owner && user.HasUserID() && user.unsentChanges.empty()) {
+  if (user.UserID == owner && user.HasUserID() && user.unsentChanges.empty() && user.answeredChanges.empty()) {
     AddChange(RecordChange::CarriedOver(user.UserFirebaseDatabase, NextChangeId(user)));
-  } else if (!user.HasUserID() && IsPathSegment(owner)) {
-    TakeAccount(owner);
+  } else if (!user.HasUserID() && IsPathSegment(owner) && !TakeAccount(owner)) {
+    return;
   }
   if (Save()) Prefs::Delete(PlayerPrefKey::UNSENT_RECORD_USER);
 }

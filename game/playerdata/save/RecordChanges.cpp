@@ -29,8 +29,8 @@ void DataManager::CaptureChange() {
   UserSave& user = User();
   if (!user.HasUserID()) return;
   if (std::exchange(isChangeOpen_, false)) user.unsentChanges.pop_back();
-  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, firstRunStart_,
-                                                     user.firstRunDeliveries, NextChangeId(user))
+  auto change = isFirstRun_ ? RecordChange::FirstRun(user.UserFirebaseDatabase, firstRunStart_, user.firstRunDeliveries,
+                                                     NextChangeId(user))
                             : RecordChange::Between(changedFrom_, user.UserFirebaseDatabase, NextChangeId(user));
   if (!change) return;
   user.unsentChanges.push_back(std::move(*change));
