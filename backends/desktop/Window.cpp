@@ -150,8 +150,8 @@ void Window::ShowError(const std::string& title, const std::string& message) {
   try {
     const Video video(false);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-  } catch (const std::runtime_error&) {
-    // No display: the terminal has the message already.
+  } catch (const std::runtime_error& error) {
+    Log::Info("No window for the message, which the terminal has: {}", error.what());
   }
 }
 

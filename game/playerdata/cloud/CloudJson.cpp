@@ -117,7 +117,7 @@ std::string Names(const std::vector<Unread>& unread) {
 
 // What tells an entry that stands for itself from the others of its list.
 int KeyOf(int tipBox) { return tipBox; }
-const std::string& KeyOf(const std::string& text) { return text; }
+std::string_view KeyOf(const std::string& text) { return text; }
 const std::string& KeyOf(const EventScoreList& event) { return event.eventName; }
 std::optional<int> KeyOf(const CapsuleList<int>& trophy) {
   return trophy.data.empty() ? std::nullopt : std::optional(trophy.data[0]);
